@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace orvex {
+
+class Board;
+
+/// The painted board filling the window's drawing area, with the help captions' tooltips.
+class BoardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BoardView(const Board& board, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Board& m_board;
+};
+
+} // namespace orvex
