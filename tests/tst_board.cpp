@@ -1,4 +1,4 @@
-// The whole board as drawn: fills, pictures, stacking, tooltips, palette roles.
+// The whole board as drawn: fills, pictures, stacking, tooltips, colour schemes.
 
 #include "fonts.h"
 #include "shownwindow.h"
@@ -10,6 +10,10 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <QAbstractItemView>
+#include <QApplication>
+
+#include <cmath>
 #include <memory>
 
 using namespace orvex;
@@ -81,7 +85,10 @@ private slots:
     void helpTooltips();
     void noTooltip_data();
     void noTooltip();
-    void paletteRoles();
+    void schemesStayReadable_data();
+    void schemesStayReadable();
+    void openListReads_data();
+    void openListReads();
     void drawingUnchangedByChoices();
     void fonts_data();
     void fonts();
@@ -292,33 +299,229 @@ void TestBoard::noTooltip()
     QCOMPARE(tooltipAt(f.board(), pos), QString());
 }
 
-void TestBoard::paletteRoles()
+namespace {
+
+// WCAG 2 contrast ratio, written out here from the definition rather than taken from the program.
+double wcagContrast(QRgb a, QRgb b)
 {
-    // A scheme whose title-bar, highlighted and window text are none of the standard colours.
+    const auto lum = [](QRgb c) {
+        const auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `area` have: a caption's box, a button's face.
+QRgb commonest(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++count[image.pixel(x, y) | 0xFF000000];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    return best;
+}
+
+// How well the text of a caption reads on its box: the contrast of the pixel that stands out
+// most from the box (a letter's core) against the box.
+double captionContrast(const QImage& image, const QRect& area)
+{
+    const QRgb box = commonest(image, area);
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, wcagContrast(image.pixel(x, y) | 0xFF000000, box));
+    return best;
+}
+
+// A caption's box in pixels: from its Left and Top in twips, the part its text surely covers.
+QRect captionArea(int left, int top, int width = 30, int height = 10)
+{
+    return QRect(qRound(left / 15.0), qRound(top / 15.0), width, height);
+}
+
+struct Scheme {
+    QColor windowText, buttonText, base, highlightedText, highlight;
+};
+
+QPalette paletteOf(const Scheme& s)
+{
+    QPalette pal = QApplication::palette();
+    const auto set = [&](QPalette::ColorRole role, const QColor& c) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(g, role, c);
+    };
+    set(QPalette::WindowText, s.windowText);
+    set(QPalette::Text, s.windowText);
+    set(QPalette::ButtonText, s.buttonText);
+    set(QPalette::Base, s.base);
+    set(QPalette::Window, s.base);
+    set(QPalette::Button, s.base);
+    set(QPalette::HighlightedText, s.highlightedText);
+    set(QPalette::Highlight, s.highlight);
+    return pal;
+}
+
+// Sets the application's colour scheme for one test and puts the old one back after it.
+struct SchemeGuard {
+    QPalette old = QApplication::palette();
+    explicit SchemeGuard(const QPalette& pal)
+    {
+        QApplication::setPalette(pal);
+        QCoreApplication::processEvents(); // the scheme reaches the widgets through posted events
+    }
+    ~SchemeGuard() { QApplication::setPalette(old); }
+};
+
+} // namespace
+
+void TestBoard::schemesStayReadable_data()
+{
+    QTest::addColumn<Scheme>("scheme");
+    QTest::addColumn<bool>("followed"); // every role drawn as the scheme gives it
+    QTest::newRow("standard") << Scheme{Qt::black, Qt::black, Qt::white, Qt::white,
+                                        QColor(0x30, 0x8C, 0xC6)}
+                              << true;
+    // qt6ct's "darker": white text, near-black bases.
+    QTest::newRow("dark (qt6ct darker)")
+        << Scheme{Qt::white, Qt::white, QColor(0x3D, 0x3D, 0x3D), QColor(0xF9, 0xF9, 0xF9),
+                  QColor(0x12, 0x60, 0x8A)}
+        << false;
+    QTest::newRow("light, followed")
+        << Scheme{QColor(0x1A, 0x23, 0x7E), QColor(0x3E, 0x27, 0x23), QColor(0xFF, 0xFD, 0xE7),
+                  QColor(0xFF, 0xF8, 0xF0), QColor(0x00, 0x57, 0x9B)}
+        << true;
+    QTest::newRow("high contrast, black on white")
+        << Scheme{Qt::black, Qt::black, Qt::white, Qt::white, Qt::black} << true;
+    QTest::newRow("high contrast, white on black")
+        << Scheme{Qt::white, Qt::white, Qt::black, Qt::black, Qt::cyan} << false;
+}
+
+void TestBoard::schemesStayReadable()
+{
+    QFETCH(Scheme, scheme);
+    QFETCH(bool, followed);
     Fixture f;
-    const QColor base(0x30, 0x50, 0x70);       // stands for title-bar text
-    const QColor highlighted(0x70, 0x30, 0x50); // highlighted text
-    const QColor windowText(0x10, 0x90, 0x20);
-    QPalette pal = f.board()->palette();
-    pal.setColor(QPalette::Base, base);
-    pal.setColor(QPalette::HighlightedText, highlighted);
-    pal.setColor(QPalette::WindowText, windowText);
-    f.board()->setPalette(pal);
+    const SchemeGuard guard(paletteOf(scheme));
     const QImage image = f.image();
-    // The top-left pixel of a caption's box is box, not letter.
-    QCOMPARE(hex(at(image, px(120, 800))), hex(highlighted.rgb()));  // DIMM1
-    QCOMPARE(hex(at(image, px(500, 3450))), hex(highlighted.rgb())); // JP4
-    QCOMPARE(hex(at(image, px(6045, 4850))), hex(base.rgb()));       // JP3/2/11
-    QCOMPARE(hex(at(image, px(2055, 6480))), hex(base.rgb()));       // title line
-    // Outlines follow window text: the SMC chip's top side, the board's outline.
-    QCOMPARE(hex(image.pixel(2 + 315 / 15 + 10, 2520 / 15)), hex(windowText.rgb()));
-    QCOMPARE(hex(image.pixel(100, 630 / 15)), hex(windowText.rgb()));
+
+    // Outlines and lines against the board beside them (x, y of a pixel of the outline, and
+    // of the board next to it, in pixels from the board's chart).
+    struct Edge {
+        const char* what;
+        QPoint on, off;
+    };
+    const Edge edges[] = {
+        {"board outline, top side", {100, 42}, {100, 39}},
+        {"SMC chip, top side", {30, 168}, {30, 165}},
+        {"JP9 row F pin 2, top side (open)", {375, 304}, {375, 301}},
+        {"JP9 row F pin 2, inside its outline", {375, 304}, {375, 306}},
+        {"JP11 pin 2, top side (open)", {452, 304}, {452, 301}},
+        {"JP1 pin 6, top side", {404, 304}, {404, 301}},
+        {"legend, open sample's outline", {28, 440}, {28, 442}},
+        {"legend box, left side", {8, 420}, {5, 420}},
+    };
+    for (const Edge& e : edges) {
+        const double c = wcagContrast(image.pixel(e.on) | 0xFF000000, image.pixel(e.off) | 0xFF000000);
+        QVERIFY2(c >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(e.what)).arg(c)));
+    }
+    // A leader line: Line6 from (5985, 5355) to (6615, 5565) crosses the board; near its middle
+    // some pixel of the line must stand out from the board's mint.
+    double line = 1.0;
+    for (int dy = -2; dy <= 2; ++dy)
+        line = std::max(line, wcagContrast(image.pixel(420, 364 + dy) | 0xFF000000, chart(0xF2F9F0)));
+    QVERIFY2(line >= 3.0, qPrintable(QStringLiteral("Line6: contrast %1").arg(line)));
+
+    // Captions on their boxes.
+    struct Caption {
+        const char* what;
+        QRect area;
+    };
+    const Caption captions[] = {
+        {"HDD LED", captionArea(5595, 5400)},
+        {"Reset", captionArea(6510, 5565)},
+        {"title line", captionArea(2055, 6480, 60, 12)},
+        {"SIMM1 (red)", captionArea(360, 1050)},
+        {"JP3/2/11", captionArea(6045, 4850)},
+        {"OPEN", captionArea(840, 6480)},
+        {"CLOSE", captionArea(840, 6120)},
+        {"CPU Type", captionArea(90, 210)},
+        {"JP1 pin number 6", captionArea(6145, 4440, 4, 10)},
+    };
+    for (const Caption& c : captions) {
+        const double contrast = captionContrast(image, c.area);
+        QVERIFY2(contrast >= 3.0,
+                 qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(c.what)).arg(contrast)));
+    }
+    // Print and Exit: their captions on their white faces.
+    for (const char* name : {"cmdprint", "cmdexit"}) {
+        const QImage button = f.button(name)->grab().toImage();
+        // White, give or take the style's faint shading.
+        const QRgb face = commonest(button, button.rect().adjusted(3, 3, -3, -3));
+        QVERIFY2(qRed(face) >= 245 && qGreen(face) >= 245 && qBlue(face) >= 245, qPrintable(hex(face)));
+        const double contrast = captionContrast(button, button.rect().adjusted(3, 3, -3, -3));
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(name)).arg(contrast)));
+    }
+
     // Fixed colours stay: marking boxes white, fills, pin marks, the background picture.
     QCOMPARE(hex(at(image, px(495, 2760))), hex(qRgb(255, 255, 255))); // SMC box
     QCOMPARE(hex(at(image, mid(840, 840, 3585, 150))), hex(chart(0xC0C0C0)));
     QCOMPARE(hex(at(image, mid(5040, 5145, 120, 120))), hex(chart(0x800080)));
     QCOMPARE(hex(at(image, boardpoints::centre("h1jp4"))), hex(qRgb(0x80, 0x80, 0x80)));
     QCOMPARE(hex(at(image, px(3000, 2100))), hex(chart(0xF2F9F0)));
+
+    if (followed) {
+        // A scheme that reads is drawn exactly as it is: boxes, outlines and caption text.
+        QCOMPARE(hex(at(image, px(120, 800))), hex(scheme.highlightedText.rgb()));  // DIMM1 box
+        QCOMPARE(hex(at(image, px(500, 3450))), hex(scheme.highlightedText.rgb())); // JP4 box
+        QCOMPARE(hex(at(image, px(6045, 4850))), hex(scheme.base.rgb()));           // JP3/2/11 box
+        QCOMPARE(hex(at(image, px(2055, 6480))), hex(scheme.base.rgb()));           // title line box
+        QCOMPARE(hex(image.pixel(100, 42)), hex(scheme.windowText.rgb()));          // board outline
+        QCOMPARE(hex(image.pixel(30, 168)), hex(scheme.windowText.rgb()));          // SMC chip
+        QCOMPARE(hex(image.pixel(375, 304)), hex(scheme.windowText.rgb()));         // JP9 F2
+        const QImage print = f.button("cmdprint")->grab().toImage();
+        QVERIFY(countNear(print, print.rect(), scheme.buttonText.rgb(), 8) > 10);
+    }
+}
+
+void TestBoard::openListReads_data()
+{
+    schemesStayReadable_data();
+}
+
+void TestBoard::openListReads()
+{
+    // The opened list shows its entries in the list's olive on white, like the closed list,
+    // with a selection highlight that reads.
+    QFETCH(Scheme, scheme);
+    Fixture f;
+    const SchemeGuard guard(paletteOf(scheme));
+    f.list()->showPopup();
+    QAbstractItemView* view = f.list()->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    f.list()->hidePopup();
+    const QRect selected = view->visualRect(view->model()->index(4, 0)) & image.rect();
+    const QRect other = view->visualRect(view->model()->index(0, 0)) & image.rect();
+    QVERIFY(selected.isValid() && other.isValid());
+    QCOMPARE(hex(commonest(image, other)), hex(qRgb(255, 255, 255)));
+    QVERIFY2(countNear(image, other, chart(0x008080), 10) > 20, "no olive text in the first entry");
+    const double entry = captionContrast(image, other);
+    QVERIFY2(entry >= 3.0, qPrintable(QStringLiteral("entry text: contrast %1").arg(entry)));
+    const QRgb highlight = commonest(image, selected);
+    QVERIFY2(wcagContrast(highlight, qRgb(255, 255, 255)) >= 1.5, qPrintable(hex(highlight)));
+    const double chosen = captionContrast(image, selected);
+    QVERIFY2(chosen >= 3.0, qPrintable(QStringLiteral("selected entry: contrast %1").arg(chosen)));
 }
 
 void TestBoard::drawingUnchangedByChoices()

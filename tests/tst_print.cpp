@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace orvex;
 using namespace boardpoints;
 
@@ -49,6 +51,7 @@ class TestPrint : public QObject
 
 private slots:
     void initTestCase();
+    void pageShowsCurrentChoice_data();
     void pageShowsCurrentChoice();
     void noPrinterShowsMessage();
 };
@@ -59,8 +62,17 @@ void TestPrint::initTestCase()
         QFAIL("pdftoppm (poppler-utils) is needed to look at the printed page");
 }
 
+void TestPrint::pageShowsCurrentChoice_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+    QTest::newRow("A4") << QPageSize::A4;
+    QTest::newRow("Letter") << QPageSize::Letter;
+    QTest::newRow("A6, narrower than the window: scaled down") << QPageSize::A6;
+}
+
 void TestPrint::pageShowsCurrentChoice()
 {
+    QFETCH(QPageSize::PageSizeId, size);
     OrvexWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -71,17 +83,25 @@ void TestPrint::pageShowsCurrentChoice()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    QVERIFY(printer.setPageSize(QPageSize(size)));
     QString error;
     QVERIFY2(window.printTo(printer, &error), qPrintable(error));
     QCOMPARE(pageCount(pdf), 1);
 
     const QImage page = rasterise(pdf, dir.filePath(QStringLiteral("page")));
     QVERIFY(!page.isNull());
-    // The drawing lies at the top left of the printable area at its own size (96 dpi).
-    const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Inch).topLeft() * kDpi;
-    const double scale = kDpi / 96.0;
+    // The drawing (530 x 459 pixels at 96 dpi) lies at the top of the printable area, centred
+    // across it, at its own size unless the area is smaller.
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const QSizeF drawing(530 / 96.0, 459 / 96.0); // inches
+    const double fit = std::min({1.0, printable.width() / drawing.width(),
+                                 printable.height() / drawing.height()});
+    const QPointF origin(printable.left() + (printable.width() - drawing.width() * fit) / 2,
+                         printable.top());
+    const double scale = kDpi / 96.0 * fit; // page pixels per design pixel
     const auto at = [&](QPointF designPx) {
-        return page.pixel((origin + designPx * scale).toPoint()) | 0xFF000000;
+        const QPointF p = origin * kDpi + designPx * scale;
+        return page.pixel(int(std::floor(p.x())), int(std::floor(p.y()))) | 0xFF000000;
     };
     const QString row = QStringLiteral("OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC");
     for (int i = 0; i < int(kDriven.size()); ++i) {
@@ -92,6 +112,9 @@ void TestPrint::pageShowsCurrentChoice()
     }
     for (const FixedMark& f : kFixed)
         QVERIFY2(qAbs(qGray(at(centre(f.name))) - qGray(f.colour)) < 12, f.name);
+    // The board's black frame is the drawing's left edge; left of it the page is blank.
+    QVERIFY(qGray(at(QPointF(0.5, 200))) < 60);
+    QVERIFY(qGray(at(QPointF(-4, 200))) > 240);
     // The buttons are on the page too: Print's white face at its centre, inside its frame.
     const QRgb face = at(QPointF((6240 + 735 / 2) / 15.0, (60 + 100) / 15.0));
     QVERIFY(qGray(face) > 200);

@@ -87,7 +87,6 @@ private slots:
     void accessibleJumpers();
     void accessibleCaptionsAndControls();
     void accessibilityUpdateOnChoice();
-    void darkPalette();
     void stress();
     void oneRepaintPerChoice();
 };
@@ -404,31 +403,6 @@ void TestWindow::accessibilityUpdateOnChoice()
     // Every jumper child is announced.
     for (int child = 0; child < 11; ++child)
         QVERIFY(g_eventChildren.contains(child));
-}
-
-void TestWindow::darkPalette()
-{
-    Shown s;
-    const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x30));
-    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
-    dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xEE, 0xDD));
-    QApplication::setPalette(dark);
-    QCoreApplication::processEvents(); // the scheme reaches the widgets through posted events
-    const QImage image = s.board()->grab().toImage();
-    QApplication::setPalette(light);
-    const auto pixel = [&](int xTwips, int yTwips) {
-        return image.pixel(QPoint(xTwips / 15, yTwips / 15)) | 0xFF000000;
-    };
-    QCOMPARE(pixel(6045, 4850), QColor(0x2A, 0x2A, 0x30).rgb()); // "JP3/2/11" box: title-bar text
-    QCOMPARE(pixel(120, 800), QColor(0xFF, 0xEE, 0xDD).rgb());   // "DIMM1" box: highlighted text
-    QCOMPARE(pixel(1500, 630), QColor(0xE0, 0xE0, 0xE0).rgb());  // board outline: window text
-    QCOMPARE(pixel(495, 2760), qRgb(255, 255, 255));             // "SMC" box stays white
-    QCOMPARE(colourAt(image, centre("h1jp4")), QRgb(0xFF808080)); // pin marks keep their fills
-    QCOMPARE(checkDriven(image, kSetting3), QString());
 }
 
 void TestWindow::stress()

@@ -62,6 +62,7 @@ Board::Board()
             break;
         }
     }
+    m_pairs = colourPairs(m_bounds);
 }
 
 std::optional<std::size_t> Board::find(std::string_view name) const
@@ -109,6 +110,7 @@ std::string_view Board::tooltipAt(QPointF pos, QRectF* box) const
 void Board::paint(QPainter& painter, const QPalette& palette, const QRegion& exposed) const
 {
     painter.save();
+    const RoleColours roles = colours(palette);
     // The window's white shows only where the background picture does not reach.
     const QImage& background = boardPictures().background;
     for (const QRect& rect : exposed) {
@@ -119,16 +121,16 @@ void Board::paint(QPainter& painter, const QPalette& palette, const QRegion& exp
     for (std::size_t i = kElementCount; i-- > 0;) {
         // A margin for glyphs that overhang their box and for the width of outlines.
         if (exposed.intersects(m_bounds[i].adjusted(-2, -2, 2, 2).toAlignedRect()))
-            paintElement(painter, palette, i);
+            paintElement(painter, roles, i);
     }
     painter.restore();
 }
 
-void Board::paintElement(QPainter& painter, const QPalette& palette, std::size_t index) const
+void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_t index) const
 {
     const Element& e = kElements[index];
     const QRectF box = m_bounds[index];
-    const QColor outline = resolve(e.outline, palette);
+    const QColor outline = roles.resolve(e.outline);
     switch (e.kind) {
     case ElementKind::Square:
     case ElementKind::Rectangle:
@@ -141,7 +143,7 @@ void Board::paintElement(QPainter& painter, const QPalette& palette, std::size_t
         else if (e.fill.role == ColourRole::Fixed)
             painter.setBrush(fromBgr(m_fills[index]));
         else
-            painter.setBrush(resolve(e.fill, palette));
+            painter.setBrush(roles.resolve(e.fill));
         if (rounded)
             painter.drawRoundedRect(inner(box), kRoundedCorner, kRoundedCorner);
         else
@@ -156,9 +158,9 @@ void Board::paintElement(QPainter& painter, const QPalette& palette, std::size_t
         break;
     case ElementKind::Label: {
         if (e.fill.role != ColourRole::None)
-            painter.fillRect(box, resolve(e.fill, palette));
+            painter.fillRect(box, roles.resolve(e.fill));
         painter.setFont(boardFont(e.font));
-        painter.setPen(resolve(e.text, palette));
+        painter.setPen(roles.resolve(e.text));
         const QStaticText& caption = m_captions[index];
         const double indent =
             e.align == Align::Centre ? (box.width() - caption.size().width()) / 2 : 0.0;

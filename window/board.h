@@ -2,6 +2,7 @@
 
 // The board as the window shows it: the element table plus the pin marks' current fills.
 
+#include "boardcolours.h"
 #include "elements.h"
 
 #include <QRectF>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 class QPalette;
@@ -45,15 +47,19 @@ public:
     /// Sets a shape's fill (0xBBGGRR); returns its box, or nothing for an unknown name.
     std::optional<QRectF> setFill(std::string_view name, std::uint32_t bgr);
 
+    /// The colours the drawing's system roles take under `palette`, kept readable.
+    RoleColours colours(const QPalette& palette) const { return RoleColours(palette, m_pairs); }
+
     /// Current fill of a shape (0xBBGGRR) as the drawing holds it.
     std::uint32_t fill(std::size_t index) const { return m_fills[index]; }
 
 private:
-    void paintElement(QPainter& painter, const QPalette& palette, std::size_t index) const;
+    void paintElement(QPainter& painter, const RoleColours& colours, std::size_t index) const;
 
     std::array<QRectF, kElementCount> m_bounds;
     std::array<std::uint32_t, kElementCount> m_fills{};
     std::array<QStaticText, kElementCount> m_captions; ///< laid out once, for labels only
+    std::vector<ColourPair> m_pairs; ///< colours drawn side by side, to keep readable
 };
 
 } // namespace orvex

@@ -32,6 +32,10 @@ inline constexpr Colour kButtonText{ColourRole::ButtonText, 0};
 inline constexpr Colour kTitleBarText{ColourRole::TitleBarText, 0};
 inline constexpr Colour kHighlightedText{ColourRole::HighlightedText, 0};
 
+/// The ground of the background picture, on which everything is drawn that has no box of its
+/// own: the pale mint of the board (0xBBGGRR).
+inline constexpr Colour kBoardGround = fixed(0xF2F9F0);
+
 enum class ElementKind : std::uint8_t {
     Square,           ///< pin mark of the square kind
     Rectangle,        ///< plain rectangle (chips, slots, front-panel pins, pin marks)

@@ -1,11 +1,13 @@
 #include "orvexwindow.h"
 
 #include "boardaccessible.h"
+#include "boardcolours.h"
 #include "boardview.h"
 #include "catalogue.h"
 #include "fonts.h"
 #include "units.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -28,7 +30,6 @@ constexpr ControlPlace kCmdprint{6240, 60, 735, 495};
 constexpr ControlPlace kCmdexit{7080, 60, 735, 495};
 
 constexpr std::uint32_t kListText = 0x008080; // olive
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 void place(QWidget* w, const ControlPlace& p)
 {
@@ -40,9 +41,6 @@ QPushButton* makeButton(const QString& text, const ControlPlace& p, QWidget* par
     auto* button = new QPushButton(text, parent);
     place(button, p);
     button->setFont(boardFont(FontId::WindowBold));
-    QPalette pal;
-    pal.setColor(QPalette::Button, fromBgr(kWhite));
-    button->setPalette(pal);
     // Enter presses a button only while it has the focus: there is no default button.
     button->setAutoDefault(true);
     button->setDefault(false);
@@ -75,13 +73,6 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     m_cbocpu->setAccessibleName(tr("Processor"));
     m_cbocpu->setAccessibleDescription(tr("The processor to fit; the board shows its jumpers."));
     place(m_cbocpu, kCbocpu);
-    // Fresh palettes set only the designed colours; every other role follows the scheme.
-    QPalette listPal;
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        listPal.setColor(role, fromBgr(kListText));
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        listPal.setColor(role, fromBgr(kWhite));
-    m_cbocpu->setPalette(listPal);
 
     m_cmdprint = makeButton(QStringLiteral("&Print"), kCmdprint, this);
     m_cmdprint->setObjectName(QStringLiteral("cmdprint"));
@@ -91,6 +82,8 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     m_cmdexit->setObjectName(QStringLiteral("cmdexit"));
     m_cmdexit->setAccessibleName(tr("Exit"));
     m_cmdexit->setAccessibleDescription(tr("End the program"));
+
+    applySchemeToControls();
 
     setTabOrder(m_cbocpu, m_cmdprint);
     setTabOrder(m_cmdprint, m_cmdexit);
@@ -102,6 +95,30 @@ OrvexWindow::OrvexWindow(QWidget* parent)
 }
 
 OrvexWindow::~OrvexWindow() = default;
+
+void OrvexWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        applySchemeToControls();
+    QWidget::changeEvent(event);
+}
+
+void OrvexWindow::applySchemeToControls()
+{
+    // The list keeps its olive on white, opened or closed: the opened list is a window of its
+    // own, which takes no palette from the list, so it is given the same one.
+    const QPalette listPal = whiteFacePalette(palette(), fromBgr(kListText));
+    m_cbocpu->setPalette(listPal);
+    if (QWidget* popup = m_cbocpu->view()->window(); popup != window())
+        popup->setPalette(listPal);
+    m_cbocpu->view()->setPalette(listPal);
+    // The buttons' faces are white; their captions keep the board's button text, which reads
+    // on white under any scheme.
+    const QPalette buttonPal =
+        whiteFacePalette(palette(), m_board.colours(palette()).resolve(kButtonText));
+    m_cmdprint->setPalette(buttonPal);
+    m_cmdexit->setPalette(buttonPal);
+}
 
 void OrvexWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -201,6 +218,8 @@ bool OrvexWindow::printTo(QPrinter& printer, QString* error)
     const double natural = printer.resolution() / 96.0;
     const double scale =
         std::min({natural, page.width() / kAreaWidth, page.height() / kAreaHeight});
+    // Centred across the printable width, at the top of the page.
+    painter.translate((page.width() - kAreaWidth * scale) / 2, 0);
     painter.scale(scale, scale);
     paintPicture(painter);
     painter.end();

@@ -48,10 +48,12 @@ public:
     void cmdexit_Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
+    void applySchemeToControls();
     void reportPrintFailure(const QString& reason);
 
     Board m_board;

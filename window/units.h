@@ -5,7 +5,6 @@
 #include "elements.h"
 
 #include <QColor>
-#include <QPalette>
 #include <QRect>
 
 namespace orvex {
@@ -43,17 +42,5 @@ constexpr QColor fromBgr(std::uint32_t bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
-
-/// The palette role that stands for each system colour of the drawing.
-///  - window text: QPalette::WindowText
-///  - button text: QPalette::ButtonText
-///  - title-bar text: QPalette::Base. Qt has no title-bar role; Base is white under the
-///    standard scheme, like the title-bar text these boxes were designed with, and it
-///    contrasts with ButtonText in any readable scheme, so the captions on it stay legible.
-///  - highlighted text: QPalette::HighlightedText
-QPalette::ColorRole paletteRole(ColourRole role);
-
-/// The colour a drawn part takes under `palette`; invalid for ColourRole::None.
-QColor resolve(const Colour& colour, const QPalette& palette);
 
 } // namespace orvex

@@ -1,0 +1,198 @@
+#include "boardcolours.h"
+
+#include "units.h"
+
+#include <QRectF>
+
+#include <cmath>
+
+namespace orvex {
+
+namespace {
+
+// The command buttons' faces: white, whatever the scheme.
+constexpr Colour kButtonFace = fixed(0xFFFFFF);
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+bool isSystem(const Colour& c)
+{
+    return c.role != ColourRole::None && c.role != ColourRole::Fixed;
+}
+
+// What lies behind `point` below element `index`: the box of the front-most filled shape or
+// opaque caption further back in the table, or else the board's ground.
+Colour backdrop(std::size_t index, QPointF point, const std::array<QRectF, kElementCount>& bounds)
+{
+    for (std::size_t j = index + 1; j < kElementCount; ++j) {
+        const Element& e = kElements[j];
+        const bool boxed = e.kind != ElementKind::Line && e.kind != ElementKind::Picture;
+        if (boxed && e.fill.role != ColourRole::None && bounds[j].contains(point))
+            return e.fill;
+    }
+    return kBoardGround;
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette::ColorRole paletteRole(ColourRole role)
+{
+    switch (role) {
+    case ColourRole::WindowText:
+        return QPalette::WindowText;
+    case ColourRole::ButtonText:
+        return QPalette::ButtonText;
+    case ColourRole::TitleBarText:
+        return QPalette::Base;
+    case ColourRole::HighlightedText:
+        return QPalette::HighlightedText;
+    case ColourRole::None:
+    case ColourRole::Fixed:
+        break;
+    }
+    return QPalette::NoRole;
+}
+
+QColor standardColour(ColourRole role)
+{
+    switch (role) {
+    case ColourRole::WindowText:
+    case ColourRole::ButtonText:
+        return Qt::black;
+    case ColourRole::TitleBarText:
+    case ColourRole::HighlightedText:
+        return Qt::white;
+    case ColourRole::None:
+    case ColourRole::Fixed:
+        break;
+    }
+    return {};
+}
+
+std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds)
+{
+    std::vector<ColourPair> pairs;
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        const Element& e = kElements[i];
+        const QRectF box = bounds[i];
+        switch (e.kind) {
+        case ElementKind::Label:
+            pairs.push_back({e.text, e.fill.role != ColourRole::None
+                                         ? e.fill
+                                         : backdrop(i, box.center(), bounds)});
+            break;
+        case ElementKind::Line:
+            pairs.push_back({e.outline, backdrop(i, box.center(), bounds)});
+            break;
+        case ElementKind::Square:
+        case ElementKind::Rectangle:
+        case ElementKind::RoundedRectangle:
+        case ElementKind::Picture:
+            if (e.outline.role == ColourRole::None)
+                break;
+            // An outline runs between the shape's own fill and what lies around it.
+            pairs.push_back({e.outline, backdrop(i, box.center(), bounds)});
+            if (e.fill.role != ColourRole::None && e.kind != ElementKind::Picture)
+                pairs.push_back({e.outline, e.fill});
+            break;
+        }
+    }
+    pairs.push_back({kButtonText, kButtonFace});
+    return pairs;
+}
+
+RoleColours::RoleColours(const QPalette& palette, const std::vector<ColourPair>& pairs)
+{
+    RoleColours standard;
+    for (ColourRole role : {ColourRole::WindowText, ColourRole::ButtonText,
+                            ColourRole::TitleBarText, ColourRole::HighlightedText}) {
+        standard.m_colours[slot(role)] = standardColour(role);
+        m_colours[slot(role)] = palette.color(QPalette::Active, paletteRole(role));
+        m_follows[slot(role)] = true;
+    }
+    const auto reads = [](const RoleColours& roles, const ColourPair& p) {
+        return contrastRatio(roles.resolve(p.front), roles.resolve(p.back)) >= kMinContrast;
+    };
+    const auto fallBack = [&](const Colour& c) {
+        if (!isSystem(c) || !m_follows[slot(c.role)])
+            return false;
+        m_colours[slot(c.role)] = standardColour(c.role);
+        m_follows[slot(c.role)] = false;
+        return true;
+    };
+    // Each round falls back at least one role, and with all four standard every pair that the
+    // design itself keeps readable reads, so this ends within four rounds.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const ColourPair& p : pairs) {
+            if (!reads(standard, p) || reads(*this, p))
+                continue;
+            changed = fallBack(p.front) || fallBack(p.back);
+            if (changed)
+                break; // the next round sees the new colour in every pair
+        }
+    }
+}
+
+std::size_t RoleColours::slot(ColourRole role)
+{
+    return std::size_t(role) - std::size_t(ColourRole::WindowText);
+}
+
+QColor RoleColours::resolve(const Colour& colour) const
+{
+    if (colour.role == ColourRole::Fixed)
+        return fromBgr(colour.bgr);
+    if (colour.role == ColourRole::None)
+        return {};
+    return m_colours[slot(colour.role)];
+}
+
+bool RoleColours::follows(ColourRole role) const
+{
+    return isSystem({role, 0}) && m_follows[slot(role)];
+}
+
+QPalette whiteFacePalette(const QPalette& scheme, const QColor& text)
+{
+    const QColor white = Qt::white;
+    QPalette pal;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            pal.setColor(group, role, text);
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window,
+                                         QPalette::AlternateBase})
+            pal.setColor(group, role, white);
+        // The selection: the scheme's where its text reads on it and it stands out from the
+        // white list, else the standard scheme's blue with white text.
+        QColor highlight = scheme.color(group, QPalette::Highlight);
+        QColor highlighted = scheme.color(group, QPalette::HighlightedText);
+        if (contrastRatio(highlight, highlighted) < kMinContrast
+            || contrastRatio(highlight, white) < kMinContrast) {
+            highlight = QColor(0x30, 0x8C, 0xC6);
+            highlighted = white;
+        }
+        pal.setColor(group, QPalette::Highlight, highlight);
+        pal.setColor(group, QPalette::HighlightedText, highlighted);
+    }
+    return pal;
+}
+
+} // namespace orvex
