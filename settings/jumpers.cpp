@@ -20,9 +20,4 @@ ShowResult ShowJumpers(JumperView& view)
     return ShowResult::Shown;
 }
 
-ShowResult cbocpu_Click(JumperView& view)
-{
-    return ShowJumpers(view);
-}
-
 } // namespace orvex

@@ -12,9 +12,9 @@ namespace orvex {
 
 enum class PinState : std::uint8_t { Open, Closed };
 
-/// A pin mark whose fill follows the chosen processor.
-struct DrivenPin {
-    std::string_view name;   ///< the mark's name on the drawing (`v2jp7`, `c1jp9`)
+/// One jumper pin as the board draws it: a square mark that shows whether it takes a cap.
+struct PinMark {
+    std::string_view name;   ///< the mark's name on the drawing (`v2jp7`, `c1jp9`, `Shape38`)
     std::string_view jumper; ///< "JP7"
     std::string_view pin;    ///< "2", or "C1" for a JP9 row
 };
@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kClosedColour = 0x808080;
 inline constexpr std::uint32_t kOpenColour = 0xFFFFFF;
 
 /// The 34 driven pin marks, in the order every settings row lists them and they are written.
-inline constexpr std::array<DrivenPin, kPinCount> PinOrder = {{
+inline constexpr std::array<PinMark, kPinCount> PinOrder = {{
     {"v1jp6", "JP6", "1"},  {"v2jp6", "JP6", "2"},  {"v3jp6", "JP6", "3"},
     {"v1jp7", "JP7", "1"},  {"v2jp7", "JP7", "2"},  {"v3jp7", "JP7", "3"},
     {"v1jp8", "JP8", "1"},  {"v2jp8", "JP8", "2"},  {"v3jp8", "JP8", "3"},
@@ -44,6 +44,26 @@ inline constexpr std::array<DrivenPin, kPinCount> PinOrder = {{
     {"v1jp1", "JP1", "1"},  {"v2jp1", "JP1", "2"},  {"v3jp1", "JP1", "3"},
     {"v4jp1", "JP1", "4"},  {"v5jp1", "JP1", "5"},  {"v6jp1", "JP1", "6"},
 }};
+
+/// The 7 pin marks that no setting changes: JP4 (capped on 1-2 for good), JP11 and row F of
+/// JP9 (always bare). The drawing gives their fills.
+inline constexpr std::array<PinMark, 7> FixedPins = {{
+    {"h1jp4", "JP4", "1"}, {"h2jp4", "JP4", "2"}, {"h3jp4", "JP4", "3"},
+    {"v1jp11", "JP11", "1"}, {"v2jp11", "JP11", "2"},
+    // JP9 row F: its marks were never given jumper names on the drawing
+    {"Shape38", "JP9", "F1"}, {"Shape39", "JP9", "F2"},
+}};
+
+/// Every pin mark of the board, driven and fixed: the 34 of `PinOrder`, then the 7 fixed ones.
+inline constexpr std::array<PinMark, kPinCount + FixedPins.size()> AllPinMarks = [] {
+    std::array<PinMark, kPinCount + FixedPins.size()> all{};
+    std::size_t i = 0;
+    for (const PinMark& p : PinOrder)
+        all[i++] = p;
+    for (const PinMark& p : FixedPins)
+        all[i++] = p;
+    return all;
+}();
 
 /// Settings 1 to 29, one letter per pin in pin order (C closed, O open), a space between
 /// jumpers: JP6 JP7 JP8 JP2 JP3 JP9(A-E) JP10 JP5 JP1.
@@ -140,11 +160,13 @@ constexpr bool rowsAreDistinct()
     return true;
 }
 
-constexpr bool pinNamesAreDistinct()
+constexpr bool pinsAreDistinct()
 {
-    for (std::size_t i = 0; i < PinOrder.size(); ++i)
-        for (std::size_t j = i + 1; j < PinOrder.size(); ++j)
-            if (PinOrder[i].name == PinOrder[j].name)
+    for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
+        for (std::size_t j = i + 1; j < AllPinMarks.size(); ++j)
+            if (AllPinMarks[i].name == AllPinMarks[j].name
+                || (AllPinMarks[i].jumper == AllPinMarks[j].jumper
+                    && AllPinMarks[i].pin == AllPinMarks[j].pin))
                 return false;
     return true;
 }
@@ -153,7 +175,7 @@ constexpr bool pinNamesAreDistinct()
 
 static_assert(detail::rowsHaveShape(), "every settings row holds 34 pins in nine jumpers");
 static_assert(detail::rowsAreDistinct(), "no two settings are alike");
-static_assert(detail::pinNamesAreDistinct());
+static_assert(detail::pinsAreDistinct(), "one mark per pin, each name once");
 
 /// What the jumper display needs from the window: the processor list and the pin marks.
 class JumperView
@@ -177,8 +199,5 @@ enum class ShowResult : std::uint8_t {
 
 /// Colours the 34 driven pin marks for the processor selected in the list.
 ShowResult ShowJumpers(JumperView& view);
-
-/// The processor list's selection changed.
-ShowResult cbocpu_Click(JumperView& view);
 
 } // namespace orvex

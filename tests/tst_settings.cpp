@@ -335,7 +335,7 @@ void TestSettings::showJumpersWritesEveryPinOnce()
     QFETCH(int, tag);
     QFETCH(QString, expected);
     FakeView view = viewWithTag(tag);
-    QCOMPARE(cbocpu_Click(view), ShowResult::Shown);
+    QCOMPARE(ShowJumpers(view), ShowResult::Shown);
     QCOMPARE(view.writes.size(), kPinCount);
     QString got;
     for (std::size_t i = 0; i < view.writes.size(); ++i) {

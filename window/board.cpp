@@ -76,10 +76,13 @@ std::optional<std::size_t> Board::find(std::string_view name) const
 std::optional<QRectF> Board::setFill(std::string_view name, std::uint32_t bgr)
 {
     const std::optional<std::size_t> index = find(name);
-    if (!index)
-        return std::nullopt;
-    const ElementKind kind = kElements[*index].kind;
-    if (kind != ElementKind::Square && kind != ElementKind::Rectangle)
+    const bool filled = index
+        && (kElements[*index].kind == ElementKind::Square
+            || kElements[*index].kind == ElementKind::Rectangle);
+    // Only the jumper settings set fills, by the names they share with the drawing (checked
+    // when the program is compiled), so a name that misses is a programming error.
+    Q_ASSERT_X(filled, "Board::setFill", "no filled shape of that name on the board");
+    if (!filled)
         return std::nullopt;
     m_fills[*index] = bgr;
     return m_bounds[*index];

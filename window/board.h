@@ -4,6 +4,7 @@
 
 #include "boardcolours.h"
 #include "elements.h"
+#include "units.h"
 
 #include <QRectF>
 #include <QRegion>
@@ -26,10 +27,10 @@ public:
     Board();
 
     /// Paints the drawing, background picture first, into a painter whose unit is one pixel
-    /// of the 96-dpi design (530 × 459 for the drawing area). Only elements that reach into
-    /// `exposed` are drawn; by default all of them.
+    /// of the 96-dpi design (kAreaWidth × kAreaHeight for the drawing area). Only elements
+    /// that reach into `exposed` are drawn; by default all of them.
     void paint(QPainter& painter, const QPalette& palette,
-               const QRegion& exposed = QRegion(0, 0, 530, 459)) const;
+               const QRegion& exposed = QRegion(0, 0, kAreaWidth, kAreaHeight)) const;
 
     /// Box of an element in design pixels; labels have their auto-sized box.
     QRectF bounds(std::size_t index) const { return m_bounds[index]; }

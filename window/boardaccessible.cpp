@@ -3,46 +3,71 @@
 #include "board.h"
 #include "boardview.h"
 #include "elements.h"
+#include "jumpers.h"
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace orvex {
 namespace {
 
+constexpr int jumperNumber(std::string_view jumper) // "JP10" -> 10
+{
+    int n = 0;
+    for (char c : jumper.substr(2))
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+constexpr int countJumpers()
+{
+    int most = 0;
+    for (const PinMark& p : AllPinMarks)
+        most = std::max(most, jumperNumber(p.jumper));
+    return most;
+}
+
+constexpr std::size_t kMostPins = 12; // JP9: six rows of two
+
 struct JumperPins {
-    const char* name;
-    bool rows; // JP9: pairs of pins named by row letter
-    std::array<std::string_view, 12> pins; // in pin order; JP9 row by row, pin 1 then pin 2
-    int count;
+    std::string_view name;
+    bool rows = false; // JP9: pairs of pins named by row letter
+    std::array<PinMark, kMostPins> pins{}; // pin 1 first; JP9 row by row, pin 1 then pin 2
+    int count = 0;
 };
 
-// Every jumper of the board with its pin marks, pin 1 first.
-constexpr std::array<JumperPins, 11> kJumpers = {{
-    {"JP1", false, {"v1jp1", "v2jp1", "v3jp1", "v4jp1", "v5jp1", "v6jp1"}, 6},
-    {"JP2", false, {"v1jp2", "v2jp2"}, 2},
-    {"JP3", false, {"v1jp3", "v2jp3"}, 2},
-    {"JP4", false, {"h1jp4", "h2jp4", "h3jp4"}, 3},
-    {"JP5", false, {"v1jp5", "v2jp5", "v3jp5"}, 3},
-    {"JP6", false, {"v1jp6", "v2jp6", "v3jp6"}, 3},
-    {"JP7", false, {"v1jp7", "v2jp7", "v3jp7"}, 3},
-    {"JP8", false, {"v1jp8", "v2jp8", "v3jp8"}, 3},
-    {"JP9", true,
-     {"A1jp9", "A2jp9", "B1jp9", "b2jp9", "c1jp9", "c2jp9", "d1jp9", "d2jp9", "e1jp9", "e2jp9",
-      "Shape38", "Shape39"},
-     12},
-    {"JP10", false, {"v1jp10", "v2jp10"}, 2},
-    {"JP11", false, {"v1jp11", "v2jp11"}, 2},
-}};
+// Every jumper of the board, JP1 first, with its pin marks, from the jumper settings' list.
+constexpr std::array<JumperPins, countJumpers()> kJumpers = [] {
+    std::array<JumperPins, countJumpers()> jumpers{};
+    for (const PinMark& p : AllPinMarks) {
+        JumperPins& j = jumpers[std::size_t(jumperNumber(p.jumper) - 1)];
+        j.name = p.jumper;
+        j.rows = j.rows || (p.pin.front() >= 'A' && p.pin.front() <= 'Z');
+        // Sorted by pin as they come: "1" < "2", "A1" < "A2" < "B1".
+        std::size_t at = std::size_t(j.count++);
+        for (; at > 0 && p.pin < j.pins[at - 1].pin; --at)
+            j.pins[at] = j.pins[at - 1];
+        j.pins[at] = p;
+    }
+    return jumpers;
+}();
 
-constexpr std::uint32_t kCapped = 0x808080;
+constexpr bool everyJumperHasPins()
+{
+    for (const JumperPins& j : kJumpers)
+        if (j.count == 0 || (j.rows && j.count % 2 != 0))
+            return false;
+    return true;
+}
+static_assert(everyJumperHasPins(), "jumpers numbered JP1 on without gaps; JP9's rows in pairs");
 
 bool capped(const Board& board, std::string_view pin)
 {
     const std::optional<std::size_t> index = board.find(pin);
-    return index && board.fill(*index) == kCapped;
+    return index && board.fill(*index) == kClosedColour;
 }
 
 QString joinWords(const QStringList& items)
@@ -131,7 +156,7 @@ public:
         if (isJumper()) {
             const JumperPins& j = kJumpers[std::size_t(m_index)];
             for (int p = 0; p < j.count; ++p)
-                if (const std::optional<std::size_t> i = board.find(j.pins[std::size_t(p)]))
+                if (const std::optional<std::size_t> i = board.find(j.pins[std::size_t(p)].name))
                     box = box.united(board.bounds(*i));
         } else {
             box = board.bounds(caption());
@@ -167,7 +192,7 @@ int jumperCount()
 
 QString jumperName(int jumper)
 {
-    return QString::fromLatin1(kJumpers[std::size_t(jumper)].name);
+    return latin1(kJumpers[std::size_t(jumper)].name);
 }
 
 QString jumperStateText(const Board& board, int jumper)
@@ -176,8 +201,8 @@ QString jumperStateText(const Board& board, int jumper)
     if (j.rows) {
         QStringList closedRows;
         for (int row = 0; row < j.count / 2; ++row)
-            if (capped(board, j.pins[std::size_t(2 * row)])
-                && capped(board, j.pins[std::size_t(2 * row + 1)]))
+            if (capped(board, j.pins[std::size_t(2 * row)].name)
+                && capped(board, j.pins[std::size_t(2 * row + 1)].name))
                 closedRows << QString(QLatin1Char(char('A' + row)));
         if (closedRows.isEmpty())
             return QStringLiteral("open");
@@ -187,12 +212,12 @@ QString jumperStateText(const Board& board, int jumper)
     // Runs of capped pins: "pins 2-3", "pins 1 to 4".
     QStringList runs;
     for (int p = 0; p < j.count;) {
-        if (!capped(board, j.pins[std::size_t(p)])) {
+        if (!capped(board, j.pins[std::size_t(p)].name)) {
             ++p;
             continue;
         }
         int last = p;
-        while (last + 1 < j.count && capped(board, j.pins[std::size_t(last + 1)]))
+        while (last + 1 < j.count && capped(board, j.pins[std::size_t(last + 1)].name))
             ++last;
         if (last == p)
             runs << QStringLiteral("pin %1").arg(p + 1);

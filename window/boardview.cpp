@@ -1,7 +1,5 @@
 #include "boardview.h"
 
-#include "board.h"
-
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -9,9 +7,8 @@
 
 namespace orvex {
 
-BoardView::BoardView(const Board& board, QWidget* parent)
+BoardView::BoardView(QWidget* parent)
     : QWidget(parent)
-    , m_board(board)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "board.h"
+
 #include <QWidget>
 
 namespace orvex {
-
-class Board;
 
 /// The painted board filling the window's drawing area, with the help captions' tooltips.
 class BoardView : public QWidget
@@ -12,16 +12,18 @@ class BoardView : public QWidget
     Q_OBJECT
 
 public:
-    BoardView(const Board& board, QWidget* parent);
+    explicit BoardView(QWidget* parent);
 
+    /// The drawing this view shows; it lives as long as the view.
     const Board& board() const { return m_board; }
+    Board& board() { return m_board; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Board& m_board;
+    Board m_board;
 };
 
 } // namespace orvex

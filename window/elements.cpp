@@ -1,5 +1,7 @@
 #include "elements.h"
 
+#include "jumpers.h"
+
 namespace orvex {
 
 namespace {
@@ -404,8 +406,6 @@ constexpr std::array<Element, kElementCount> kElements = {
 
 namespace {
 
-constexpr int kDrawingWidth = 7950;
-constexpr int kDrawingHeight = 6885;
 
 constexpr bool sameColour(Colour a, Colour b)
 {
@@ -516,11 +516,11 @@ constexpr bool insideDrawingArea()
 {
     for (const Element& e : kElements) {
         if (e.kind == ElementKind::Line) {
-            if (e.x1 < 0 || e.x2 < 0 || e.y1 < 0 || e.y2 < 0 || e.x1 > kDrawingWidth || e.x2 > kDrawingWidth
-                || e.y1 > kDrawingHeight || e.y2 > kDrawingHeight)
+            if (e.x1 < 0 || e.x2 < 0 || e.y1 < 0 || e.y2 < 0 || e.x1 > kAreaWidthTwips || e.x2 > kAreaWidthTwips
+                || e.y1 > kAreaHeightTwips || e.y2 > kAreaHeightTwips)
                 return false;
-        } else if (e.left < 0 || e.top < 0 || e.left + e.width > kDrawingWidth
-                   || e.top + e.height > kDrawingHeight) {
+        } else if (e.left < 0 || e.top < 0 || e.left + e.width > kAreaWidthTwips
+                   || e.top + e.height > kAreaHeightTwips) {
             return false;
         }
     }
@@ -544,7 +544,22 @@ constexpr bool shapesOutlined()
 
 constexpr bool isPinMark(const Element& e)
 {
-    return e.name.find("jp") != std::string_view::npos || e.name == "Shape38" || e.name == "Shape39";
+    for (const PinMark& p : AllPinMarks)
+        if (p.name == e.name)
+            return true;
+    return false;
+}
+
+// Every pin mark the jumper settings know is drawn, as a square shape.
+constexpr bool drawsEveryPinMark()
+{
+    for (const PinMark& p : AllPinMarks) {
+        const std::size_t i = indexOf(p.name);
+        if (i == kElements.size()
+            || (kElements[i].kind != ElementKind::Square && kElements[i].kind != ElementKind::Rectangle))
+            return false;
+    }
+    return true;
 }
 
 // Pin marks: square boxes, an open or closed fill, and only the JP4 cap starts closed.
@@ -564,13 +579,14 @@ constexpr bool pinMarksWellFormed()
             return false;
         if (e.kind == ElementKind::Rectangle && !sameColour(e.outline, kWindowText))
             return false;
-        if (sameColour(e.fill, fixed(0x808080)))
+        if (sameColour(e.fill, fixed(kClosedColour)))
             ++closed;
-        else if (!sameColour(e.fill, fixed(0xFFFFFF)))
+        else if (!sameColour(e.fill, fixed(kOpenColour)))
             return false;
     }
-    return marks == 41 && closed == 2 && sameColour(kElements[indexOf("h1jp4")].fill, fixed(0x808080))
-        && sameColour(kElements[indexOf("h2jp4")].fill, fixed(0x808080));
+    return marks == AllPinMarks.size() && closed == 2
+        && sameColour(kElements[indexOf("h1jp4")].fill, fixed(kClosedColour))
+        && sameColour(kElements[indexOf("h2jp4")].fill, fixed(kClosedColour));
 }
 
 constexpr bool picturesWellFormed()
@@ -602,6 +618,7 @@ static_assert(onlyLabel1Transparent());
 static_assert(geometryFitsKind());
 static_assert(insideDrawingArea());
 static_assert(shapesOutlined());
+static_assert(drawsEveryPinMark(), "a pin mark of the jumper settings is missing from the drawing");
 static_assert(pinMarksWellFormed());
 static_assert(picturesWellFormed());
 static_assert(kElements[indexOf("Label12")].tooltip == kElements[indexOf("Label14")].tooltip);

@@ -9,6 +9,10 @@
 
 namespace orvex {
 
+/// Size of the drawing area, the window's inside, in twips.
+inline constexpr int kAreaWidthTwips = 7950;
+inline constexpr int kAreaHeightTwips = 6885;
+
 /// Where a drawn part takes its colour from: a fixed 0xBBGGRR value or a system colour role.
 enum class ColourRole : std::uint8_t {
     None,            ///< not painted: an unfilled shape, a transparent label, no border

@@ -60,7 +60,7 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     setFont(boardFont(FontId::Window));
 
     BoardAccessible::install();
-    m_view = new BoardView(m_board, this);
+    m_view = new BoardView(this);
     m_view->setObjectName(QStringLiteral("board"));
     m_view->setGeometry(0, 0, kAreaWidth, kAreaHeight);
 
@@ -115,7 +115,7 @@ void OrvexWindow::applySchemeToControls()
     // The buttons' faces are white; their captions keep the board's button text, which reads
     // on white under any scheme.
     const QPalette buttonPal =
-        whiteFacePalette(palette(), m_board.colours(palette()).resolve(kButtonText));
+        whiteFacePalette(palette(), m_view->board().colours(palette()).resolve(kButtonText));
     m_cmdprint->setPalette(buttonPal);
     m_cmdexit->setPalette(buttonPal);
 }
@@ -170,14 +170,14 @@ std::optional<std::int32_t> OrvexWindow::entryTag(int index) const
 
 void OrvexWindow::setPinFill(std::string_view name, std::uint32_t bgr)
 {
-    if (const std::optional<QRectF> box = m_board.setFill(name, bgr))
+    if (const std::optional<QRectF> box = m_view->board().setFill(name, bgr))
         m_view->update(box->toAlignedRect()); // coalesced into one repaint per choice
 }
 
 void OrvexWindow::cbocpu_Click()
 {
     ++m_showJumpersRuns;
-    m_lastShow = orvex::cbocpu_Click(*this);
+    m_lastShow = ShowJumpers(*this);
     if (m_lastShow == ShowResult::Shown)
         BoardAccessible::jumpersChanged(m_view);
     if (m_lastShow == ShowResult::TagOverflow)
@@ -191,7 +191,7 @@ void OrvexWindow::cmdexit_Click()
 
 void OrvexWindow::paintPicture(QPainter& painter)
 {
-    m_board.paint(painter, m_view->palette());
+    m_view->board().paint(painter, m_view->palette());
     // The style paints the list and the buttons through pixmaps at the device's resolution,
     // which on a 1200-dpi page are megabytes each. Four times the screen's is sharp on paper.
     constexpr qreal kControlScale = 4.0;

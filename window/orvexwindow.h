@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board.h"
 #include "jumpers.h"
 
 #include <QWidget>
@@ -37,26 +36,25 @@ public:
     /// set when the printer cannot be opened.
     bool printTo(QPrinter& printer, QString* error);
 
-    const Board& board() const { return m_board; }
     /// How often the pin marks were set for the list's selection.
     int showJumpersRuns() const { return m_showJumpersRuns; }
     /// What became of the last attempt to show the selection.
     ShowResult lastShowResult() const { return m_lastShow; }
-
-    void cbocpu_Click();
-    void cmdprint_Click();
-    void cmdexit_Click();
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The handlers of the list's choice and of the two buttons.
+    void cbocpu_Click();
+    void cmdprint_Click();
+    void cmdexit_Click();
+
     void Form_Load();
     void applySchemeToControls();
     void reportPrintFailure(const QString& reason);
 
-    Board m_board;
     BoardView* m_view = nullptr;
     QComboBox* m_cbocpu = nullptr;
     QPushButton* m_cmdprint = nullptr;

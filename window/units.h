@@ -1,6 +1,7 @@
 #pragma once
 
-// The two conversions of the drawing: twips to design pixels, 0xBBGGRR to QColor.
+// The two conversions of the drawing, each in one place: twips to design pixels (with the
+// drawing area's size in pixels that follows from it) and 0xBBGGRR to QColor.
 
 #include "elements.h"
 
@@ -12,11 +13,9 @@ namespace orvex {
 /// Twips per pixel of the 96-dpi design.
 inline constexpr double kTwipsPerPixel = 15.0;
 
-/// Size of the drawing area in twips and in design pixels.
-inline constexpr int kAreaWidthTwips = 7950;
-inline constexpr int kAreaHeightTwips = 6885;
-inline constexpr int kAreaWidth = 530;
-inline constexpr int kAreaHeight = 459;
+/// Size of the drawing area in design pixels (530 x 459): a whole number of pixels.
+inline constexpr int kAreaWidth = int(kAreaWidthTwips / kTwipsPerPixel);
+inline constexpr int kAreaHeight = int(kAreaHeightTwips / kTwipsPerPixel);
 static_assert(kAreaWidth * kTwipsPerPixel == kAreaWidthTwips);
 static_assert(kAreaHeight * kTwipsPerPixel == kAreaHeightTwips);
 
