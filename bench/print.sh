@@ -13,6 +13,7 @@ build=${1:?usage: bench/print.sh BUILD-DIR [PRINTS]}
 prints=${2:-5}
 PROG=$(cd "$build" && pwd)/orvex
 [[ -x $PROG ]] || { echo "no program at $PROG (build first)" >&2; exit 1; }
+export ORACLE=${ORACLE:-$(cd "$build" && pwd)/tests/oracle_shell} # the board's chart, for lib.sh
 . "$here/../tests/e2e/lib.sh"
 . "$here/../tests/e2e/cups.sh"
 

@@ -52,6 +52,53 @@ inline constexpr std::array<FixedMark, 7> kFixed = {{
     {"v2jp11", 0xFFFFFFFF}, {"Shape38", 0xFFFFFFFF}, {"Shape39", 0xFFFFFFFF},
 }};
 
+// The jumper chart: settings 1 to 29, one letter per mark of kDriven (C closed, O open); the
+// spaces only separate JP6, JP7, JP8, JP2, JP3, JP9 (rows A to E), JP10, JP5 and JP1.
+inline constexpr std::array<const char*, 30> kSettingRows = {
+    nullptr, // there is no setting 0
+    "OCC CCO OCC OO OO OOCCCCOOCC OO CCO CCCCOO", //  1
+    "OCC OCC CCO OO CC OOCCCCOOCC OO CCO CCCCOO", //  2
+    "OCC CCO OCC OO CC OOCCCCOOCC OO CCO CCCCOO", //  3
+    "OCC OCC OCC OO CC OOCCCCCCCC CC CCO CCCCOO", //  4
+    "OCC OCC CCO CC CC OOCCCCOOCC OO CCO CCCCOO", //  5
+    "OCC CCO OCC CC CC OOCCCCOOCC OO CCO CCCCOO", //  6
+    "OCC OCC OCC OO OO OOCCCCOOCC OO CCO CCCCOO", //  7
+    "OCC CCO OCC CC OO OOCCCCOOCC OO CCO CCCCOO", //  8
+    "OCC OCC CCO OO OO OOCCCCOOCC OO CCO CCCCOO", //  9
+    "CCO OCC OCC OO CC OOCCCCCCCC CC CCO CCCCOO", // 10
+    "OCC OCC CCO OO CC OOCCCCCCCC CC CCO CCCCOO", // 11
+    "OCC CCO OCC OO CC OOCCCCCCCC CC CCO CCCCOO", // 12
+    "OCC CCO OCC CC OO OOCCOOOOOO OO CCO OOCCCC", // 13
+    "OCC CCO OCC OO CC OOCCOOOOOO CC CCO OOCCCC", // 14
+    "CCO OCC CCO OO CC OOCCCCCCCC CC OCC CCCCOO", // 15
+    "CCO OCC CCO OO CC OOCCOOOOOO CC OCC OOCCCC", // 16
+    "OCC OCC OCC OO OO OOCCCCCCCC OO CCO CCCCOO", // 17
+    "OCC CCO OCC OO OO OOCCCCCCCC OO CCO CCCCOO", // 18
+    "OCC OCC CCO OO OO OOCCCCCCCC OO CCO CCCCOO", // 19
+    "OCC OCC CCO CC CC OOCCCCCCCC OO CCO CCCCOO", // 20
+    "OCC CCO OCC CC CC OOCCCCCCCC OO CCO CCCCOO", // 21
+    "OCC CCO OCC CC CC OOCCOOOOOO OO CCO OOCCCC", // 22
+    "OCC CCO OCC CC CC OOCCOOOOCC OO CCO OOCCCC", // 23
+    "OCC CCO OCC CC OO OOCCOOOOCC OO CCO OOCCCC", // 24
+    "OCC CCO OCC OO CC OOCCOOOOCC CC CCO OOCCCC", // 25
+    "OCC CCO OCC CC CC OOCCOOOOCC CC CCO OOCCCC", // 26
+    "CCO OCC CCO OO CC OOCCOOOOCC CC OCC OOCCCC", // 27
+    "OCC CCO OCC OO OO OOCCOOOOOO OO CCO OOCCCC", // 28
+    "OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC", // 29
+};
+
+// The processor list, top to bottom: the jumper setting of each of its 31 entries.
+inline constexpr std::array<int, 31> kEntrySetting = {7,  9,  1,  2,  3,  5,  6,  8,  22, 13, 28,
+                                                      4,  10, 11, 12, 15, 14, 16, 25, 26, 27, 17,
+                                                      19, 18, 19, 18, 20, 21, 23, 24, 29};
+// The entry chosen when the window opens: " INTEL PENTIUM 133 MHz (3.3v)".
+inline constexpr int kFirstEntry = 4;
+
+inline QString settingRow(int setting)
+{
+    return QString::fromLatin1(kSettingRows.at(std::size_t(setting)));
+}
+
 inline const Mark* mark(const QString& name)
 {
     for (const Mark& m : kMarks)

@@ -51,7 +51,7 @@ void TestHiDpi::scaledWindow()
 void TestHiDpi::pinColoursAtScaledPlaces()
 {
     const QImage image = grabbed();
-    const QString row = QStringLiteral("OCC CCO OCC OO CC OOCCCCOOCC OO CCO CCCCOO"); // setting 3
+    const QString row = settingRow(kEntrySetting[kFirstEntry]);
     for (int i = 0; i < int(kDriven.size()); ++i) {
         const QPoint p = (centre(kDriven[std::size_t(i)]) * m_factor).toPoint();
         QCOMPARE(image.pixel(p) | 0xFF000000, pinColour(row, i));

@@ -103,7 +103,7 @@ void TestPrint::pageShowsCurrentChoice()
         const QPointF p = origin * kDpi + designPx * scale;
         return page.pixel(int(std::floor(p.x())), int(std::floor(p.y()))) | 0xFF000000;
     };
-    const QString row = QStringLiteral("OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC");
+    const QString row = settingRow(kEntrySetting[30]);
     for (int i = 0; i < int(kDriven.size()); ++i) {
         const QRgb got = at(centre(kDriven[std::size_t(i)]));
         const QRgb want = pinColour(row, i);

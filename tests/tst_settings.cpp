@@ -3,6 +3,8 @@
 #include "catalogue.h"
 #include "jumpers.h"
 
+#include "boardpoints.h"
+
 #include <QTest>
 
 #include <map>
@@ -269,12 +271,12 @@ void TestSettings::rows()
 
 void TestSettings::rowInvariants()
 {
-    // Positions in pin order.
+    // Positions in pin order, as the board's chart gives it.
     const auto index = [](std::string_view name) {
-        for (std::size_t i = 0; i < PinOrder.size(); ++i)
-            if (PinOrder[i].name == name)
+        for (std::size_t i = 0; i < boardpoints::kDriven.size(); ++i)
+            if (boardpoints::kDriven[i] == name)
                 return i;
-        return PinOrder.size();
+        return boardpoints::kDriven.size();
     };
     const auto closed = [&](const PinStates& s, std::string_view name) {
         return s.at(index(name)) == PinState::Closed;
@@ -340,7 +342,7 @@ void TestSettings::showJumpersWritesEveryPinOnce()
     QString got;
     for (std::size_t i = 0; i < view.writes.size(); ++i) {
         const auto& [name, colour] = view.writes[i];
-        QCOMPARE(qs(name), qs(PinOrder[i].name)); // in pin order, each once
+        QCOMPARE(qs(name), QLatin1String(boardpoints::kDriven[i])); // in pin order, each once
         QVERIFY2(colour == 0x808080 || colour == 0xFFFFFF, name.c_str());
         got += colour == 0x808080 ? QLatin1Char('C') : QLatin1Char('O');
     }

@@ -25,11 +25,11 @@ using namespace boardpoints;
 namespace {
 
 // Settings rows of the jumper chart for the entries the tests choose.
-const QString kSetting3 = QStringLiteral("OCC CCO OCC OO CC OOCCCCOOCC OO CCO CCCCOO");
-const QString kSetting29 = QStringLiteral("OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC");
-const QString kSetting7 = QStringLiteral("OCC OCC OCC OO OO OOCCCCOOCC OO CCO CCCCOO");
-const QString kSetting13 = QStringLiteral("OCC CCO OCC CC OO OOCCOOOOOO OO CCO OOCCCC");
-const QString kSetting1 = QStringLiteral("OCC CCO OCC OO OO OOCCCCOOCC OO CCO CCCCOO");
+const QString kSetting3 = settingRow(3);
+const QString kSetting29 = settingRow(29);
+const QString kSetting7 = settingRow(7);
+const QString kSetting13 = settingRow(13);
+const QString kSetting1 = settingRow(1);
 
 using Shown = ShownWindow;
 
@@ -426,12 +426,8 @@ void TestWindow::stress()
     QCOMPARE(s.list()->count(), 31);
     const int last = s.list()->currentIndex();
     QVERIFY(last >= 0 && last < 31);
-    const PinStates states = *GetPinStates(s.list()->itemData(last).toInt() / 100);
-    QString row;
-    for (PinState p : states)
-        row += p == PinState::Closed ? QLatin1Char('C') : QLatin1Char('O');
     const QImage image = s.image();
-    QCOMPARE(checkDriven(image, row), QString());
+    QCOMPARE(checkDriven(image, settingRow(kEntrySetting[std::size_t(last)])), QString());
     QCOMPARE(checkFixed(image), QString());
     QVERIFY(withoutDrivenMarks(image) == start);
 }

@@ -223,65 +223,16 @@ cx() { echo $(((${1} * 2 + ${2}) / 30)); }
 cy() { cx "$@"; }
 
 # ---------------------------------------------------------------------------------------------
-# The board. Pin marks in the order in which the settings rows list them:
-# name, left, top, size (twips; every mark is square).
-PIN_MARKS=(
-    "v1jp6 4770 3720 132" "v2jp6 4770 3600 132" "v3jp6 4770 3480 132"
-    "v1jp7 4970 3720 132" "v2jp7 4970 3600 132" "v3jp7 4970 3480 132"
-    "v1jp8 5160 3720 132" "v2jp8 5160 3600 132" "v3jp8 5160 3480 132"
-    "v1jp2 6540 4680 135" "v2jp2 6540 4560 135"
-    "v1jp3 6360 4680 135" "v2jp3 6360 4560 135"
-    "A1jp9 4800 4680 135" "A2jp9 4800 4560 135" "B1jp9 4950 4680 135" "b2jp9 4950 4560 135"
-    "c1jp9 5100 4680 135" "c2jp9 5100 4560 135" "d1jp9 5250 4680 135" "d2jp9 5250 4560 135"
-    "e1jp9 5400 4680 135" "e2jp9 5400 4560 135"
-    "v1jp10 6825 1050 135" "v2jp10 6825 945 135"
-    "v1jp5 4575 3725 135" "v2jp5 4580 3600 132" "v3jp5 4580 3480 132"
-    "v1jp1 5760 4710 135" "v2jp1 5760 4560 135" "v3jp1 5880 4710 135"
-    "v4jp1 5880 4560 135" "v5jp1 6000 4710 135" "v6jp1 6000 4560 135"
-)
-# The marks that no setting changes, with their one state: JP4 capped on 1-2, JP11 and
-# row F of JP9 bare.
-FIXED_MARKS=(
-    "h1jp4 360 3720 132 C" "h2jp4 480 3720 132 C" "h3jp4 600 3720 132 O"
-    "v1jp11 6720 4680 135 O" "v2jp11 6720 4560 135 O"
-    "F1jp9 5555 4680 135 O" "F2jp9 5555 4560 135 O"
-)
-# The jumper chart: one letter per pin mark above, C closed (grey), O open (white); the spaces
-# only separate JP6, JP7, JP8, JP2, JP3, JP9, JP10, JP5 and JP1.
-SETTING_ROWS=(
-    [1]="OCC CCO OCC OO OO OOCCCCOOCC OO CCO CCCCOO"
-    [2]="OCC OCC CCO OO CC OOCCCCOOCC OO CCO CCCCOO"
-    [3]="OCC CCO OCC OO CC OOCCCCOOCC OO CCO CCCCOO"
-    [4]="OCC OCC OCC OO CC OOCCCCCCCC CC CCO CCCCOO"
-    [5]="OCC OCC CCO CC CC OOCCCCOOCC OO CCO CCCCOO"
-    [6]="OCC CCO OCC CC CC OOCCCCOOCC OO CCO CCCCOO"
-    [7]="OCC OCC OCC OO OO OOCCCCOOCC OO CCO CCCCOO"
-    [8]="OCC CCO OCC CC OO OOCCCCOOCC OO CCO CCCCOO"
-    [9]="OCC OCC CCO OO OO OOCCCCOOCC OO CCO CCCCOO"
-    [10]="CCO OCC OCC OO CC OOCCCCCCCC CC CCO CCCCOO"
-    [11]="OCC OCC CCO OO CC OOCCCCCCCC CC CCO CCCCOO"
-    [12]="OCC CCO OCC OO CC OOCCCCCCCC CC CCO CCCCOO"
-    [13]="OCC CCO OCC CC OO OOCCOOOOOO OO CCO OOCCCC"
-    [14]="OCC CCO OCC OO CC OOCCOOOOOO CC CCO OOCCCC"
-    [15]="CCO OCC CCO OO CC OOCCCCCCCC CC OCC CCCCOO"
-    [16]="CCO OCC CCO OO CC OOCCOOOOOO CC OCC OOCCCC"
-    [17]="OCC OCC OCC OO OO OOCCCCCCCC OO CCO CCCCOO"
-    [18]="OCC CCO OCC OO OO OOCCCCCCCC OO CCO CCCCOO"
-    [19]="OCC OCC CCO OO OO OOCCCCCCCC OO CCO CCCCOO"
-    [20]="OCC OCC CCO CC CC OOCCCCCCCC OO CCO CCCCOO"
-    [21]="OCC CCO OCC CC CC OOCCCCCCCC OO CCO CCCCOO"
-    [22]="OCC CCO OCC CC CC OOCCOOOOOO OO CCO OOCCCC"
-    [23]="OCC CCO OCC CC CC OOCCOOOOCC OO CCO OOCCCC"
-    [24]="OCC CCO OCC CC OO OOCCOOOOCC OO CCO OOCCCC"
-    [25]="OCC CCO OCC OO CC OOCCOOOOCC CC CCO OOCCCC"
-    [26]="OCC CCO OCC CC CC OOCCOOOOCC CC CCO OOCCCC"
-    [27]="CCO OCC CCO OO CC OOCCOOOOCC CC OCC OOCCCC"
-    [28]="OCC CCO OCC OO OO OOCCOOOOOO OO CCO OOCCCC"
-    [29]="OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC"
-)
-# The processor list, top to bottom: the jumper setting of each of its 31 entries.
-ENTRY_SETTING=(7 9 1 2 3 5 6 8 22 13 28 4 10 11 12 15 14 16 25 26 27 17 19 18 19 18 20 21 23 24 29)
-FIRST_ENTRY=4 # " INTEL PENTIUM 133 MHz (3.3v)", selected at start
+# The board's chart, as the tests transcribed it once (tests/boardpoints.h), printed by the
+# oracle_shell program whose path the test runner passes in $ORACLE:
+#   PIN_MARKS      the 34 driven pin marks in the order of the settings rows: "name left top size"
+#                  (twips; every mark is square)
+#   FIXED_MARKS    the 7 marks no setting changes, with their one state: "name left top size C|O"
+#   SETTING_ROWS   settings 1 to 29, one letter per pin mark of PIN_MARKS, C closed, O open
+#   ENTRY_SETTING  the jumper setting of each of the list's 31 entries, top to bottom
+#   FIRST_ENTRY    the entry selected at start
+[[ -x ${ORACLE:-} ]] || { echo "FAIL: \$ORACLE must name the oracle_shell program" >&2; exit 1; }
+eval "$("$ORACLE")"
 GREY=808080   # a pin that takes a cap
 WHITE=ffffff  # a bare pin
 
