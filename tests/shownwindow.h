@@ -19,7 +19,9 @@ struct ShownWindow {
     ShownWindow()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // A fixture that cannot show the window cannot test anything: stop the whole run.
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the window was never exposed");
     }
     QComboBox* list() const { return window->findChild<QComboBox*>(QStringLiteral("cbocpu")); }
     QPushButton* button(const char* name) const

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QApplication>
 
 #include <cmath>
@@ -90,6 +91,7 @@ private slots:
     void openListReads_data();
     void openListReads();
     void drawingUnchangedByChoices();
+    void matchesReference();
     void fonts_data();
     void fonts();
 };
@@ -532,6 +534,48 @@ void TestBoard::drawingUnchangedByChoices()
     for (int entry = 0; entry < 31; ++entry) {
         f.list()->setCurrentIndex(entry);
         QVERIFY2(withoutDrivenMarks(f.image()) == start, qPrintable(QStringLiteral("entry %1").arg(entry)));
+    }
+}
+
+void TestBoard::matchesReference()
+{
+    // The window as drawn with the built-in fonts, against the reviewed picture of it kept in
+    // tests/reference/window.png: catches captions misspelt, moved or set in another font, and
+    // any other change of the drawing that the measured checks miss. After a deliberate change
+    // of the drawing, look at the new picture and redraw the reference with
+    //   ORVEX_REDRAW_REFERENCE=1 ctest --test-dir build -R tst_board_builtin_fonts
+    if (!qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QLatin1String("no-system-fonts.conf")))
+        QSKIP("compared only with the built-in fonts (tst_board_builtin_fonts)");
+    Fixture f;
+    const QImage got = f.picture().convertToFormat(QImage::Format_RGB32);
+    const QString path = QStringLiteral(ORVEX_REFERENCE_DIR "/window.png");
+    if (qEnvironmentVariableIsSet("ORVEX_REDRAW_REFERENCE")) {
+        QVERIFY(got.save(path));
+        QSKIP("reference redrawn; look at it before committing it");
+    }
+    const QImage want = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!want.isNull(), qPrintable(QStringLiteral("no reference picture at ") + path));
+    QCOMPARE(got.size(), want.size());
+    // Small differences of shading are allowed (a font rasteriser's update), not a moved or
+    // changed stroke.
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 24 || qAbs(qGreen(a) - qGreen(b)) > 24
+                || qAbs(qBlue(a) - qBlue(b)) > 24) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    if (differing > 8) {
+        got.save(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")));
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from the reference, within (%2,%3 %4x%5); "
+                                        "the picture drawn is in %6")
+                             .arg(differing).arg(where.x()).arg(where.y()).arg(where.width())
+                             .arg(where.height())
+                             .arg(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")))));
     }
 }
 
