@@ -7,7 +7,7 @@ packages=(
     cups printer-driver-cups-pdf poppler-utils
     fonts-texgyre fonts-liberation2 fonts-dejavu-core
     qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file
-    qt6ct
+    libxcb1-dev openbox qt6ct
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "boardview.h"
 #include "catalogue.h"
 #include "fonts.h"
+#include "frameextents.h"
 #include "units.h"
 
 #include <QAbstractItemView>
@@ -133,13 +134,24 @@ void OrvexWindow::keyPressEvent(QKeyEvent* event)
 
 void OrvexWindow::Form_Load()
 {
-    // Centre the window, frame included, on the screen; on a small screen it may start off
-    // the top-left edge, as designed.
+    // Centre the window as it will be seen: the drawing area inside the border and title bar
+    // that the window manager puts round it, whose size it tells before the window is shown.
+    // The move places the drawing area, which lies the frame's left and top inside the frame.
+    // With no window manager the bare window is centred. On a small screen the frame may start
+    // off the top-left edge, as designed.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
+        // A window manager answers within a few milliseconds when it answers at all.
+        constexpr std::chrono::milliseconds patience{200};
+        const FrameExtents frame = askFrameExtents(*this, patience).value_or(FrameExtents{});
+        // The window manager counts the screen's own pixels; the window's are larger when scaled.
+        const qreal ratio = devicePixelRatio();
+        const int left = qRound(frame.left / ratio);
+        const int top = qRound(frame.top / ratio);
+        const int outerWidth = width() + left + qRound(frame.right / ratio);
+        const int outerHeight = height() + top + qRound(frame.bottom / ratio);
+        move(area.x() + (area.width() - outerWidth) / 2 + left,
+             area.y() + (area.height() - outerHeight) / 2 + top);
     }
 
     for (const CpuEntry& entry : CpuCatalogue) {

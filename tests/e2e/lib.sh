@@ -97,7 +97,8 @@ stop_pid() { # pid: ends a process this script started (one of its running jobs)
 
 _display_ready() { [[ -s $WORK/display ]]; }
 
-start_x() { # an Xvfb of its own on a free display (the server picks the number itself)
+start_x() { # [WIDTHxHEIGHT]: an Xvfb of its own on a free display (the server picks the number)
+    # The screen is 1280 x 1024 unless a size is given.
     # -noreset: the server would otherwise reset whenever its last client leaves, and a
     # program started at that moment could not connect.
     export XDG_RUNTIME_DIR=$WORK/xdg
@@ -105,7 +106,7 @@ start_x() { # an Xvfb of its own on a free display (the server picks the number 
     chmod 700 "$XDG_RUNTIME_DIR"
     unset XAUTHORITY
     : >"$WORK/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 9>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     at_exit stop_pid "$XVFB_PID"
     on_kill kill -KILL "$XVFB_PID"
@@ -113,6 +114,48 @@ start_x() { # an Xvfb of its own on a free display (the server picks the number 
     export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
     # The pointer waits in a corner, off the window, until a test moves it.
     xdotool mousemove 0 0
+}
+
+screen_size() { # -> "width height" of the X server's screen
+    xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'
+}
+
+WM_PID=
+# A live window manager names its check window on the root, and that window names itself.
+_wm_running() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [[ -n $check ]] &&
+        xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $check\$"
+}
+
+start_wm() { # a window manager on the X server, Debian's openbox with its stock settings
+    # Its own folders, so that it reads and writes nothing of the user's.
+    mkdir -p "$WORK/wm/config" "$WORK/wm/cache" "$WORK/wm/data"
+    XDG_CONFIG_HOME=$WORK/wm/config XDG_CACHE_HOME=$WORK/wm/cache XDG_DATA_HOME=$WORK/wm/data \
+        openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    at_exit stop_pid "$WM_PID"
+    on_kill kill -KILL "$WM_PID"
+    wait_until 15 _wm_running || fail "the window manager did not start: $(cat "$WORK/wm.log")"
+}
+
+# window id -> "left right top bottom" of its frame as the window manager publishes them, or nothing
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,
+}
+
+# window id -> the top-level window that holds it: the frame a window manager put round it, or
+# the window itself when it has none
+frame_window() {
+    local w=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -children -id "$w" | awk '/Parent window id:/ {print $4}') &&
+        [[ -n $parent && $parent != "$root" ]]; do
+        w=$parent
+    done
+    echo "$w"
 }
 
 main_window() { xdotool search --onlyvisible --name '^ORVEX$' 2>/dev/null | head -n 1; }
