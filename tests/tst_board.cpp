@@ -1,6 +1,7 @@
 // The whole board as drawn: fills, pictures, stacking, tooltips, colour schemes.
 
 #include "fonts.h"
+#include "units.h"
 #include "shownwindow.h"
 
 #include <QComboBox>
@@ -92,6 +93,14 @@ private slots:
     void openListReads();
     void drawingUnchangedByChoices();
     void matchesReference();
+    void twipsRoundToNearestPixel_data();
+    void twipsRoundToNearestPixel();
+    void linesInPlace_data();
+    void linesInPlace();
+    void chipOutlinesInPlace_data();
+    void chipOutlinesInPlace();
+    void captionBoxesInPlace_data();
+    void captionBoxesInPlace();
     void fonts_data();
     void fonts();
 };
@@ -292,6 +301,12 @@ void TestBoard::noTooltip_data()
     QTest::newRow("pin mark v1jp1") << mid(5760, 4710, 135, 135);
     QTest::newRow("front-panel square Shape10") << mid(5640, 5145, 120, 120);
     QTest::newRow("mint ground") << px(3000, 2100);
+    QTest::newRow("pin mark v2jp7") << boardpoints::centre("v2jp7");
+    QTest::newRow("pin mark h1jp4") << boardpoints::centre("h1jp4");
+    QTest::newRow("caption JP5") << in(4200, 3480);
+    QTest::newRow("caption JP 9") << in(4410, 4620);
+    QTest::newRow("legend box") << in(150, 5930);
+    QTest::newRow("CPU Type") << in(90, 210);
 }
 
 void TestBoard::noTooltip()
@@ -577,6 +592,152 @@ void TestBoard::matchesReference()
                              .arg(where.height())
                              .arg(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")))));
     }
+}
+
+namespace {
+
+// A twips coordinate on the pixel grid: 15 twips to the pixel, to the nearest pixel.
+int onGrid(double twips)
+{
+    return int(std::floor(twips / 15.0 + 0.5));
+}
+
+bool isInk(QRgb c) // the outline and line colour under the standard scheme: black
+{
+    return qGray(c) < 40;
+}
+
+} // namespace
+
+void TestBoard::twipsRoundToNearestPixel_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("7, under half a pixel") << 7 << 0;
+    QTest::newRow("8, over half a pixel") << 8 << 1;
+    QTest::newRow("5555, JP9 row F's left, 370.33") << 5555 << 370;
+    QTest::newRow("6145, pin number 5's left, 409.67") << 6145 << 410;
+    QTest::newRow("6179, legend stroke, 411.93") << 6179 << 412;
+    QTest::newRow("7950, the drawing's width") << 7950 << 530;
+    QTest::newRow("-8, left of the window") << -8 << -1;
+}
+
+void TestBoard::twipsRoundToNearestPixel()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixel);
+    QCOMPARE(twipsToPixel(twips), pixel);
+}
+
+void TestBoard::linesInPlace_data()
+{
+    QTest::addColumn<QLine>("twips"); // the chart's X1, Y1, X2, Y2
+    QTest::newRow("Line1") << QLine(5040, 5145, 4305, 5460);
+    QTest::newRow("Line2") << QLine(5145, 5355, 5145, 5460);
+    QTest::newRow("Line3") << QLine(5565, 5355, 5565, 5670);
+    QTest::newRow("Line4") << QLine(5880, 5355, 5775, 5460);
+    QTest::newRow("Line5") << QLine(5760, 5160, 5400, 5040);
+    QTest::newRow("Line6") << QLine(5985, 5355, 6615, 5565);
+    QTest::newRow("Line7, closed row's upper stroke") << QLine(600, 6179, 720, 6179);
+    QTest::newRow("Line8, closed row's lower stroke") << QLine(600, 6250, 720, 6250);
+    QTest::newRow("Line9, open row's upper stroke") << QLine(600, 6554, 720, 6554);
+    QTest::newRow("Line10, open row's lower stroke") << QLine(600, 6635, 720, 6635);
+}
+
+void TestBoard::linesInPlace()
+{
+    // Along the line, each point lies on the pixel its twips round to, or on one next to it
+    // where the line runs slanted; a horizontal stroke lies on exactly that pixel row.
+    QFETCH(QLine, twips);
+    Fixture f;
+    const QImage image = f.image();
+    const bool flat = twips.y1() == twips.y2();
+    for (double t : {0.2, 0.5, 0.8}) {
+        const int x = onGrid(twips.x1() + t * (twips.x2() - twips.x1()));
+        const int y = onGrid(twips.y1() + t * (twips.y2() - twips.y1()));
+        bool found = false;
+        const int reach = flat ? 0 : 1;
+        for (int dy = -reach; dy <= reach && !found; ++dy)
+            for (int dx = -reach; dx <= reach && !found; ++dx)
+                found = isInk(image.pixel(x + dx, y + dy));
+        QVERIFY2(found, qPrintable(QStringLiteral("no line at (%1,%2), t %3").arg(x).arg(y).arg(t)));
+        if (flat) {
+            QVERIFY2(!isInk(image.pixel(x, y - 1)) && !isInk(image.pixel(x, y + 1)),
+                     qPrintable(QStringLiteral("the stroke at row %1 is not one pixel").arg(y)));
+        }
+    }
+}
+
+void TestBoard::chipOutlinesInPlace_data()
+{
+    QTest::addColumn<QRect>("twips"); // the chart's Left, Top, Width, Height
+    QTest::newRow("Shape30, SMC") << QRect(315, 2520, 645, 645);
+    QTest::newRow("Shape31, VT 82C586A") << QRect(4070, 2600, 855, 645);
+    QTest::newRow("Shape32, VT 82C585VPX") << QRect(5340, 2415, 975, 645);
+    QTest::newRow("Shape33, VT upper") << QRect(5145, 1365, 645, 435);
+    QTest::newRow("Shape34, VT lower") << QRect(5145, 1890, 645, 435);
+    QTest::newRow("Shape35, cache upper") << QRect(5880, 1365, 700, 435);
+    QTest::newRow("Shape36, cache lower") << QRect(5880, 1890, 700, 435);
+    QTest::newRow("Shape37, BIOS") << QRect(315, 4200, 400, 1065);
+}
+
+void TestBoard::chipOutlinesInPlace()
+{
+    // Each side of the outline lies on the pixel row or column its twips round to (the right
+    // and bottom sides one pixel inside the box's far edge), and the board shows on either side.
+    QFETCH(QRect, twips);
+    Fixture f;
+    const QImage image = f.image();
+    const int left = onGrid(twips.left()), top = onGrid(twips.top());
+    const int right = onGrid(twips.left() + twips.width()) - 1;
+    const int bottom = onGrid(twips.top() + twips.height()) - 1;
+    const int x = onGrid(twips.left() + twips.width() / 5.0); // clear of the centred markings
+    const int y = onGrid(twips.top() + twips.height() / 8.0);
+    struct Side {
+        const char* name;
+        QPoint on, outside;
+    };
+    const Side sides[] = {
+        {"top", {x, top}, {x, top - 2}},
+        {"bottom", {x, bottom}, {x, bottom + 2}},
+        {"left", {left, y}, {left - 2, y}},
+        {"right", {right, y}, {right + 2, y}},
+    };
+    for (const Side& side : sides) {
+        QVERIFY2(isInk(image.pixel(side.on)),
+                 qPrintable(QStringLiteral("%1 side not at (%2,%3)").arg(QLatin1String(side.name))
+                                .arg(side.on.x()).arg(side.on.y())));
+        QVERIFY2(!isInk(image.pixel(side.outside)),
+                 qPrintable(QStringLiteral("%1 side drawn outside its place").arg(QLatin1String(side.name))));
+    }
+}
+
+void TestBoard::captionBoxesInPlace_data()
+{
+    QTest::addColumn<QPoint>("twips"); // the chart's Left and Top
+    QTest::addColumn<QRgb>("box");
+    const QRgb white = qRgb(255, 255, 255);
+    QTest::newRow("Label24 \"CPU Type\"") << QPoint(90, 210) << white;
+    QTest::newRow("Label22 \"DIMM1\"") << QPoint(120, 800) << white;
+    QTest::newRow("Label26 \"SIMM1\"") << QPoint(360, 1050) << white;
+    QTest::newRow("Label31 \"SIMM4\"") << QPoint(360, 1700) << white;
+    QTest::newRow("Label43, the title line") << QPoint(2055, 6480) << white;
+    QTest::newRow("Label3 \"JP3/2/11\"") << QPoint(6045, 4850) << white;
+    QTest::newRow("Label40 \"Reset\"") << QPoint(6510, 5565 + 15) << white; // Line6 ends on its top
+}
+
+void TestBoard::captionBoxesInPlace()
+{
+    // A caption's box starts on the pixel its Left and Top round to: its corner pixel is the
+    // box's colour, and the board shows just left of it.
+    QFETCH(QPoint, twips);
+    QFETCH(QRgb, box);
+    Fixture f;
+    const QImage image = f.picture();
+    const QPoint corner(onGrid(twips.x()), onGrid(twips.y()));
+    QCOMPARE(hex(image.pixel(corner)), hex(box));
+    QCOMPARE(hex(image.pixel(corner - QPoint(1, 0))), hex(chart(0xF2F9F0)));
 }
 
 void TestBoard::fonts_data()

@@ -115,9 +115,11 @@ void TestPrint::pageShowsCurrentChoice()
     // The board's black frame is the drawing's left edge; left of it the page is blank.
     QVERIFY(qGray(at(QPointF(0.5, 200))) < 60);
     QVERIFY(qGray(at(QPointF(-4, 200))) > 240);
-    // The buttons are on the page too: Print's white face at its centre, inside its frame.
+    // The buttons are on the page too: Print's white face (not the style's light grey, #efefef)
+    // at its centre, inside its frame.
     const QRgb face = at(QPointF((6240 + 735 / 2) / 15.0, (60 + 100) / 15.0));
-    QVERIFY(qGray(face) > 200);
+    QVERIFY2(qRed(face) >= 246 && qGreen(face) >= 246 && qBlue(face) >= 246,
+             qPrintable(QString::number(face & 0xFFFFFF, 16)));
 }
 
 void TestPrint::noPrinterShowsMessage()

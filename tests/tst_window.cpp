@@ -80,8 +80,6 @@ private slots:
     void exitKeys();
     void enterOnlyOnFocusedButton();
     void escapeClosesOpenListOnly();
-    void tooltips_data();
-    void tooltips();
     void overflowingTagWritesNothing();
     void accessibleJumpers_data();
     void accessibleJumpers();
@@ -102,7 +100,12 @@ void TestWindow::startUp()
     QCOMPARE(s.list()->currentIndex(), 4);
     QCOMPARE(s.list()->currentText(), QStringLiteral(" INTEL PENTIUM 133 MHz (3.3v)"));
     QCOMPARE(s.window->showJumpersRuns(), 1);
+    QCOMPARE(s.window->pinFillsWritten(), 34); // the jumpers were shown once, each pin once
     QCOMPARE(s.window->lastShowResult(), ShowResult::Shown);
+    // Centred on the screen; offscreen there is no frame round it.
+    const QRect screen = s.window->screen()->geometry();
+    QCOMPARE(s.window->frameGeometry().topLeft(),
+             QPoint(screen.x() + (screen.width() - 530) / 2, screen.y() + (screen.height() - 459) / 2));
     QCOMPARE(QApplication::focusWidget(), s.list());
     const QImage image = s.picture();
     QCOMPARE(checkDriven(image, kSetting3), QString());
@@ -151,6 +154,7 @@ void TestWindow::choiceRecoloursMarks()
     Shown s;
     s.list()->setCurrentIndex(entry);
     QCOMPARE(s.window->showJumpersRuns(), 2);
+    QCOMPARE(s.window->pinFillsWritten(), 2 * 34);
     const QImage image = s.picture();
     QCOMPARE(checkDriven(image, row), QString());
     QCOMPARE(checkFixed(image), QString());
@@ -171,6 +175,7 @@ void TestWindow::keyboardChoice()
     QCOMPARE(s.list()->currentIndex(), 2);
     QCOMPARE(checkDriven(s.picture(), kSetting1), QString());
     QCOMPARE(s.window->showJumpersRuns(), 5);
+    QCOMPARE(s.window->pinFillsWritten(), 5 * 34);
 }
 
 void TestWindow::fixedMarksNeverChange()
@@ -193,7 +198,7 @@ void TestWindow::frontMarkCoversNeighbour()
     QCOMPARE(colourAt(image, p2), QRgb(0xFF808080));
     const int pin1Top = 3720 / 15;
     QCOMPARE(colourAt(image, QPointF(p2.x(), pin1Top + 1)), QRgb(0xFFFFFFFF));
-    QCOMPARE(qGray(colourAt(image, QPointF(p2.x(), pin1Top))) < 0x60, true); // pin 1's outline
+    QCOMPARE_LT(qGray(colourAt(image, QPointF(p2.x(), pin1Top))), 0x60); // pin 1's outline
 }
 
 void TestWindow::focusOrder()
@@ -261,32 +266,6 @@ void TestWindow::escapeClosesOpenListOnly()
     // The next Esc, with the list closed, ends the program.
     QTest::keyClick(s.list(), Qt::Key_Escape);
     QCOMPARE(exits.count(), 1);
-}
-
-void TestWindow::tooltips_data()
-{
-    QTest::addColumn<QPointF>("pos");
-    QTest::addColumn<QString>("text");
-    // Just inside the top-left corner of each caption's box: (Left + 30, Top + 30) twips.
-    const auto at = [](int left, int top) { return QPointF((left + 30) / 15.0, (top + 30) / 15.0); };
-    QTest::newRow("JP4") << at(500, 3450)
-                         << "To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. "
-                            "then off, put the jumper back to 1-2.";
-    QTest::newRow("JP10") << at(6660, 1250) << "Use for Cyrix CPU only.";
-    QTest::newRow("pin mark v2jp7") << centre("v2jp7") << QString();
-    QTest::newRow("pin mark h1jp4") << centre("h1jp4") << QString();
-    QTest::newRow("caption JP5") << at(4200, 3480) << QString();
-    QTest::newRow("caption JP 9") << at(4410, 4620) << QString();
-    QTest::newRow("legend box") << at(150, 5930) << QString();
-    QTest::newRow("CPU Type") << at(90, 210) << QString();
-}
-
-void TestWindow::tooltips()
-{
-    QFETCH(QPointF, pos);
-    QFETCH(QString, text);
-    Shown s;
-    QCOMPARE(tooltipAt(s.board(), pos), text);
 }
 
 void TestWindow::overflowingTagWritesNothing()
@@ -364,8 +343,10 @@ void TestWindow::accessibleCaptionsAndControls()
              QStringLiteral("Not recommand to use DIMM /SIMM together as it will shorten the "
                             "life cycle of  3.3V DIMM. "));
     QCOMPARE(simm4->parent(), board);
-    QCOMPARE(board->indexOfChild(simm4) >= 0, true);
-    QCOMPARE(accessibleChild(s.board(), QStringLiteral("JP10"))->role(), QAccessible::Graphic);
+    QCOMPARE_GE(board->indexOfChild(simm4), 0);
+    QAccessibleInterface* jp10 = accessibleChild(s.board(), QStringLiteral("JP10"));
+    QVERIFY(jp10);
+    QCOMPARE(jp10->role(), QAccessible::Graphic);
     // On Linux a combo box's accessible name is its current text; its purpose is its description.
     QCOMPARE(QAccessible::queryAccessibleInterface(s.list())->text(QAccessible::Name),
              s.list()->currentText());

@@ -182,6 +182,7 @@ std::optional<std::int32_t> OrvexWindow::entryTag(int index) const
 
 void OrvexWindow::setPinFill(std::string_view name, std::uint32_t bgr)
 {
+    ++m_pinFillsWritten;
     if (const std::optional<QRectF> box = m_view->board().setFill(name, bgr))
         m_view->update(box->toAlignedRect()); // coalesced into one repaint per choice
 }

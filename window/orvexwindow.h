@@ -38,6 +38,8 @@ public:
 
     /// How often the pin marks were set for the list's selection.
     int showJumpersRuns() const { return m_showJumpersRuns; }
+    /// How many pin mark fills were written in all: 34 for each time the jumpers were shown.
+    int pinFillsWritten() const { return m_pinFillsWritten; }
     /// What became of the last attempt to show the selection.
     ShowResult lastShowResult() const { return m_lastShow; }
 
@@ -60,6 +62,7 @@ private:
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
     int m_showJumpersRuns = 0;
+    int m_pinFillsWritten = 0;
     ShowResult m_lastShow = ShowResult::NoEntry;
 };
 
