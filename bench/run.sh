@@ -10,51 +10,22 @@ build=$(cd "${1:?usage: bench/run.sh BUILD_DIR [RUNS]}" && pwd)
 runs=${2:-${RUNS:-15}}
 
 # Targets outside the default build.
-cmake --build "$build" --target orvex floor firstframe >/dev/null
+cmake --build "$build" --target orvex floor firstframe oracle_shell >/dev/null
 
 orvex=$build/orvex
 floor=$build/bench/floor
 firstframe=$build/bench/firstframe
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export XDG_RUNTIME_DIR=$work/xdg
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The test's own X server and clean-up, as the end-to-end tests have them.
+export ORACLE=$build/tests/oracle_shell
+. "$(dirname "$0")/../tests/e2e/lib.sh"
+work=$WORK
+start_x
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-start_x() {
-    local n i
-    for n in $(seq 150 199); do
-        [[ -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=:$n
-        for i in $(seq 100); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=
-    done
-    echo "Xvfb did not start" >&2
-    exit 1
-}
-start_x
-
 # What each program's first frame shows: pin mark v2jp6 grey and v1jp6 white in the
-# program (the first setting), the grey square in the floor.
+# program (setting 3, of the entry chosen at start), the grey square in the floor.
 orvex_points=(322,244,808080 322,252,ffffff)
 floor_points=(322,252,808080)
 

@@ -38,7 +38,6 @@ cups_start() {
     CUPS_DIR=$(mktemp -d /tmp/orvex-cups.XXXXXX)
     chmod 755 "$CUPS_DIR"
     at_exit rm -rf "$CUPS_DIR"
-    on_kill rm -rf "$CUPS_DIR"
     mkdir -p "$CUPS_DIR"/{etc,log,spool/tmp,cache,state,out}
     CUPS_OUT=$CUPS_DIR/out
     cat >"$CUPS_DIR/etc/cupsd.conf" <<EOF
@@ -79,7 +78,6 @@ EOF
         >"$CUPS_DIR/log/cupsd.out" 2>&1 &
     CUPS_PID=$!
     at_exit cups_stop
-    on_kill kill -KILL "$CUPS_PID"
     export CUPS_SERVER=$CUPS_DIR/cups.sock
     unset PRINTER LPDEST
     wait_until 15 _cups_answers ||
@@ -98,7 +96,6 @@ cups_add_pdf_printer() {
     CUPS_INSTANCE=orvexe2e$$
     CUPS_PDF_CONF=/etc/cups/cups-pdf-$CUPS_INSTANCE.conf
     at_exit rm -f "$CUPS_PDF_CONF"
-    on_kill rm -f "$CUPS_PDF_CONF"
     printf 'Out %s\nLog %s\nSpool %s\n' "$CUPS_OUT" "$CUPS_DIR/log" "$CUPS_DIR/pdfspool" >"$CUPS_PDF_CONF"
     lpadmin -p PDF -v "cups-pdf:/$CUPS_INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E 2>"$CUPS_DIR/log/lpadmin" ||
         fail "could not add the PDF printer: $(cat "$CUPS_DIR/log/lpadmin")"

@@ -43,19 +43,17 @@ check_nothing() {
     [[ -z $others ]] || fail "$what: another window appeared ($(for w in $others; do xdotool getwindowname "$w"; done))"
 }
 
-_print_message() { MSG=$(window_named 'ORVEX - Print'); [[ -n $MSG ]]; }
-_message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
 
 # After keys that print with no printer: the message shows, the program keeps running with the
 # same entry and pins; once the message is dismissed the window still answers (Alt+X ends it).
 check_prints() {
     local what=$1
-    wait_until 5 _print_message || fail "$what: no \"ORVEX - Print\" message appeared"
+    wait_until 5 print_message || fail "$what: no \"ORVEX - Print\" message appeared"
     alive "$APP_PID" || fail "$what: the program ended"
     expect_entry "$what, with the message shown" "$FIRST_ENTRY"
     xdotool windowfocus --sync "$MSG"
     xdotool key --clearmodifiers Return
-    wait_until 3 _message_gone || fail "$what: Enter did not dismiss the message"
+    wait_until 3 message_gone || fail "$what: Enter did not dismiss the message"
     alive "$APP_PID" || fail "$what: dismissing the message ended the program"
     expect_entry "$what, after the message" "$FIRST_ENTRY"
     press alt+x

@@ -35,24 +35,6 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# If the script is killed outright (SIGKILL, as a test runner's timeout may do), no trap runs:
-# a watchdog then ends the processes it started and removes what it made, from the list that
-# on_kill keeps. A process that ends normally is taken off the list (forget_pid).
-: >"$WORK/on-kill"
-on_kill() { echo "$*" >>"$WORK/on-kill"; }
-forget_pid() { sed -i "/^kill -KILL $1\$/d" "$WORK/on-kill" 2>/dev/null || true; }
-(
-    parent=$$
-    trap '' HUP INT TERM
-    # Gone, or killed and not yet reaped (a zombie, state Z).
-    while read -r _ _ state _ <"/proc/$parent/stat" 2>/dev/null && [[ $state != Z ]]; do sleep 0.5; done
-    if [[ -d $WORK ]]; then
-        bash "$WORK/on-kill"
-        rm -rf "$WORK"
-    fi
-) </dev/null >/dev/null 2>&1 &
-disown
-
 fail() {
     echo "FAIL: $*" >&2
     if [[ -s $WORK/app.log ]]; then
@@ -89,7 +71,6 @@ stop_pid() { # pid: ends a process this script started (one of its running jobs)
         if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
     fi
     wait "$pid" 2>/dev/null || true
-    forget_pid "$pid"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -109,7 +90,6 @@ start_x() { # [WIDTHxHEIGHT]: an Xvfb of its own on a free display (the server p
     Xvfb -displayfd 9 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 9>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     at_exit stop_pid "$XVFB_PID"
-    on_kill kill -KILL "$XVFB_PID"
     wait_until 15 _display_ready || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
     # The pointer waits in a corner, off the window, until a test moves it.
@@ -136,7 +116,6 @@ start_wm() { # a window manager on the X server, Debian's openbox with its stock
         openbox --sm-disable >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
     at_exit stop_pid "$WM_PID"
-    on_kill kill -KILL "$WM_PID"
     wait_until 15 _wm_running || fail "the window manager did not start: $(cat "$WORK/wm.log")"
 }
 
@@ -162,7 +141,7 @@ main_window() { xdotool search --onlyvisible --name '^ORVEX$' 2>/dev/null | head
 _have_main_window() {
     WID=$(main_window)
     [[ -n $WID ]] && return 0
-    alive "$APP_PID" || { local rc=0; wait "$APP_PID" || rc=$?; forget_pid "$APP_PID"; APP_PID=
+    alive "$APP_PID" || { local rc=0; wait "$APP_PID" || rc=$?; APP_PID=
         fail "the program ended at start, with status $rc, before showing its window"; }
     return 1
 }
@@ -172,7 +151,6 @@ start_app() { # [VAR=value...]: starts the program; sets APP_PID and WID (its wi
         QT_QPA_PLATFORM=xcb "$@" "$PROG" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     at_exit stop_pid "$APP_PID"
-    on_kill kill -KILL "$APP_PID"
     wait_until 20 _have_main_window || fail "no window titled ORVEX appeared"
 }
 
@@ -187,7 +165,6 @@ expect_exit() { # what max_ms: the program ends, with status 0, within max_ms of
     done
     local took=$(($(now_ms) - start))
     wait "$APP_PID" || rc=$?
-    forget_pid "$APP_PID"
     ((rc == 0)) || fail "$what: the program ended with status $rc"
     ((took <= max)) || fail "$what: the program took $took ms to end (at most $max ms)"
     APP_PID=
@@ -226,6 +203,14 @@ visible_windows() {
     done
     return 0
 }
+
+# The print-failure message: `print_message` sets MSG to its window while it is shown.
+print_message() { MSG=$(window_named 'ORVEX - Print'); [[ -n $MSG ]]; }
+message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
+
+# The opened processor list, a window of its own: `list_popup` sets POPUP while one is shown.
+list_popup() { POPUP=$(visible_windows | grep -vx "$WID" | head -n 1); [[ -n $POPUP ]]; }
+no_popup() { [[ -z $(visible_windows | grep -vx "$WID") ]]; }
 
 tooltip_windows() { # visible windows of type _NET_WM_WINDOW_TYPE_TOOLTIP
     local w

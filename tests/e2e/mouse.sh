@@ -25,8 +25,6 @@ start_app
 xdotool windowfocus --sync "$WID"
 expect_entry "at start" "$FIRST_ENTRY"
 
-_popup() { POPUP=$(visible_windows | grep -vx "$WID" | head -n 1); [[ -n $POPUP ]]; }
-_no_popup() { [[ -z $(visible_windows | grep -vx "$WID") ]]; }
 
 # The marked row of the open list, read from a screenshot of it: "top height" in its pixels.
 # The list's rows are plain grey; the current one is drawn in the highlight colour.
@@ -45,7 +43,7 @@ open_list() { # current entry: clicks the closed list, checks the open list mark
     local current=$1 x y
     read -r x y <<<"$(centre "$LIST_BOX")"
     click_at "$x" "$y"
-    wait_until 3 _popup || fail "clicking the list did not open it"
+    wait_until 3 list_popup || fail "clicking the list did not open it"
     local band
     wait_until 3 eval '[[ -n $(marked_row) ]]' || fail "the open list marks no entry"
     band=$(marked_row)
@@ -71,7 +69,7 @@ click_entry() { # entry: clicks its row in the open list
     # The list ignores a release that comes too soon after it opened; click again until it closes.
     for i in $(seq 10); do
         xdotool mousemove "$x" "$y" click 1
-        wait_until 1 _no_popup && return 0
+        wait_until 1 no_popup && return 0
     done
     fail "clicking entry $entry did not close the open list"
 }
@@ -91,23 +89,21 @@ click_entry "$entry"
 expect_entry "clicking the chosen entry again" "$entry"
 open_list "$entry"
 xdotool mousemove 10 10 click 1 # on the bare screen, well away from the window
-wait_until 3 _no_popup || fail "a click outside the open list did not close it"
+wait_until 3 no_popup || fail "a click outside the open list did not close it"
 expect_entry "after a click outside the open list" "$entry"
 alive "$APP_PID" || fail "a click outside the open list ended the program"
 ok "a click outside the open list closes it and changes nothing"
 
 # The buttons. With no printer, Print says so and the program goes on as it was.
-_print_message() { MSG=$(window_named 'ORVEX - Print'); [[ -n $MSG ]]; }
-_message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
 xdotool windowfocus --sync "$WID"
 read -r x y <<<"$(centre "$PRINT_BOX")"
 click_at "$x" "$y"
-wait_until 5 _print_message || fail "clicking Print showed no \"ORVEX - Print\" message"
+wait_until 5 print_message || fail "clicking Print showed no \"ORVEX - Print\" message"
 alive "$APP_PID" || fail "clicking Print with no printer ended the program"
 expect_entry "with the message shown" "$entry"
 xdotool windowfocus --sync "$MSG"
 xdotool key --clearmodifiers Return
-wait_until 3 _message_gone || fail "Enter did not dismiss the message"
+wait_until 3 message_gone || fail "Enter did not dismiss the message"
 expect_entry "after the message" "$entry"
 ok "clicking Print with no printer shows the message; the choice stays"
 

@@ -17,8 +17,6 @@ cases=(
     "the service is stopped|cups_stop|"
 )
 
-_print_message() { MSG=$(window_named 'ORVEX - Print'); [[ -n $MSG ]]; }
-_message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
 
 cups_start
 start_x
@@ -34,13 +32,13 @@ for case in "${cases[@]}"; do
     $during
     rm -f "$CUPS_OUT"/*.pdf
     press alt+p
-    wait_until 10 _print_message || fail "$what: Alt+P showed no \"ORVEX - Print\" message"
+    wait_until 10 print_message || fail "$what: Alt+P showed no \"ORVEX - Print\" message"
     alive "$APP_PID" || fail "$what: the program ended"
     expect_entry "$what: with the message shown" 30
     [[ -z $(newest_pdf) ]] || fail "$what: something was printed: $(newest_pdf)"
     xdotool windowfocus --sync "$MSG"
     xdotool key --clearmodifiers Return
-    wait_until 3 _message_gone || fail "$what: Enter did not dismiss the message"
+    wait_until 3 message_gone || fail "$what: Enter did not dismiss the message"
     expect_entry "$what: after the message" 30
     press Up
     expect_entry "$what: then Up" 29

@@ -20,7 +20,6 @@ start_wm
 xev -root -event substructure -event property >"$WORK/root-events.log" 2>&1 &
 XEV_PID=$!
 at_exit stop_pid "$XEV_PID"
-on_kill kill -KILL "$XEV_PID"
 # The server reports events in order: once a root property set now shows in the log, so does
 # every window event before it. A new property name each time tells the marks apart.
 MARK=0
@@ -107,17 +106,14 @@ click_close_box() {
     xdotool mousemove "$((fx + fw - 11))" "$((fy + top / 2))" click 1
 }
 
-_print_message() { MSG=$(window_named 'ORVEX - Print'); [[ -n $MSG ]]; }
-_message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
-
 check_prints() { # no printer: the message shows, the program goes on; afterwards it still answers
-    wait_until 5 _print_message || fail "Alt+P: no \"ORVEX - Print\" message appeared"
+    wait_until 5 print_message || fail "Alt+P: no \"ORVEX - Print\" message appeared"
     # The window manager puts the message over the board, so the pins are looked at once it
     # has gone.
     alive "$APP_PID" || fail "Alt+P: the program ended"
     xdotool windowfocus --sync "$MSG"
     xdotool key --clearmodifiers Return
-    wait_until 3 _message_gone || fail "Alt+P: Enter did not dismiss the message"
+    wait_until 3 message_gone || fail "Alt+P: Enter did not dismiss the message"
     expect_entry "Alt+P, after the message" "$FIRST_ENTRY"
     press alt+x
     expect_exit "Alt+P, then Alt+X" 1500
