@@ -7,6 +7,7 @@ packages=(
     cups printer-driver-cups-pdf poppler-utils
     fonts-texgyre fonts-liberation2 fonts-dejavu-core
     qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file
+    weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do
