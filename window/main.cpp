@@ -3,12 +3,45 @@
 
 #include <QApplication>
 
+#include <cstring>
+
+namespace {
+
+// The desktop entry's id (packaging/com.brevane.Orvex.desktop): on Wayland, the window's app
+// id. On X11, Qt writes WM_CLASS as the program file's name and the application name; the
+// entry's StartupWMClass names the latter.
+constexpr char kDesktopId[] = "com.brevane.Orvex";
+constexpr char kWmClass[] = "orvex";
+
+// The user named a platform: in QT_QPA_PLATFORM, or with Qt's own -platform argument.
+bool platformChosen(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Qt prefers native Wayland whenever a compositor answers, even beside X11 (XWayland).
+    // There the compositor places the window where it likes and Qt draws a title bar of its
+    // own, with minimise and maximise: the board's fixed frame and its centring are lost.
+    // So where X11 is at hand too, open through it, with Wayland as the fallback should the X
+    // server not answer; a platform the user chose wins. Only the environment is read here.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !platformChosen(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Before any window exists: Qt takes the Wayland app id from it when the window is made.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+
     QApplication app(argc, argv);
     // After the application exists: the image readers consult its library paths.
     orvex::preloadPictures();
-    QApplication::setApplicationName(QStringLiteral("orvex"));
+    QApplication::setApplicationName(QString::fromLatin1(kWmClass));
     orvex::OrvexWindow window;
     window.show();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "boardcolours.h"
 #include "boardview.h"
 #include "catalogue.h"
+#include "cpulist.h"
 #include "fonts.h"
 #include "frameextents.h"
 #include "units.h"
@@ -68,6 +69,8 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     // The controls are created after the board so they stand in front of it.
     m_cbocpu = new QComboBox(this);
     m_cbocpu->setObjectName(QStringLiteral("cbocpu"));
+    // Before the entries go in: typed letters find entries past their leading space.
+    installCpuList(m_cbocpu);
     m_cbocpu->setEditable(false);
     m_cbocpu->setInsertPolicy(QComboBox::NoInsert);
     m_cbocpu->setMaxVisibleItems(16);

@@ -351,3 +351,67 @@ expect_entry() { # what entry: the window shows that list entry's jumpers, and t
     n=$(list_text_pixels "$LAST_SHOT")
     ((n > 20)) || fail "$1: the list shows no text ($n text pixels)"
 }
+
+# ---------------------------------------------------------------------------------------------
+# Wayland, and the program started with no platform chosen.
+
+WESTON_PID=
+start_wayland() { # a headless Wayland compositor of its own beside the X server (start_x first)
+    [[ -n ${XDG_RUNTIME_DIR:-} && -d $XDG_RUNTIME_DIR ]] || fail "start_wayland: start_x first"
+    local name=wayland-orvex
+    weston --backend=headless-backend.so --socket="$name" --width=1280 --height=1024 \
+        --use-pixman --idle-time=0 >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    at_exit stop_pid "$WESTON_PID"
+    on_kill kill -KILL "$WESTON_PID"
+    wait_until 15 test -S "$XDG_RUNTIME_DIR/$name" ||
+        fail "weston did not start: $(tail -n 20 "$WORK/weston.log")"
+    export WAYLAND_DISPLAY=$name
+}
+
+# launch_app [-u VAR] [VAR=value...] [-- argument...]: starts the program as start_app does,
+# but with QT_QPA_PLATFORM unset (the program picks its platform itself, unless a VAR=value
+# given here chooses one) and without waiting for a window; sets APP_PID.
+launch_app() {
+    local -a envs=() args=()
+    while (($#)); do
+        if [[ $1 == -- ]]; then shift; args=("$@"); break; fi
+        envs+=("$1")
+        shift
+    done
+    env -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+        -u QT_QPA_PLATFORM "${envs[@]}" "$PROG" "${args[@]}" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    at_exit stop_pid "$APP_PID"
+    on_kill kill -KILL "$APP_PID"
+}
+
+await_x_window() { # the program launched last shows its window on the X server; sets WID
+    wait_until 20 _have_main_window || fail "no window titled ORVEX appeared on the X server"
+}
+
+log_mark() { stat -c %s "$WORK/app.log" 2>/dev/null || echo 0; } # the program's output so far
+log_since() { tail -c +$(($1 + 1)) "$WORK/app.log"; }            # mark: its output since then
+
+expect_signalled() { # what signal max_ms: the program ends, killed by that signal, within max_ms
+    local what=$1 sig=$2 max=$3 start rc=0 want
+    want=$((128 + $(kill -l "$sig")))
+    start=$(now_ms)
+    while alive "$APP_PID"; do
+        (($(now_ms) - start <= max + 4000)) || fail "$what: the program is still running"
+        sleep 0.02
+    done
+    local took=$(($(now_ms) - start))
+    wait "$APP_PID" || rc=$?
+    forget_pid "$APP_PID"
+    APP_PID=
+    ((rc == want)) || fail "$what: the program ended with status $rc, not by SIG$sig ($want)"
+    ((took <= max)) || fail "$what: the program took $took ms to end (at most $max ms)"
+    echo "   ($what: ended after $took ms)"
+}
+
+type_in() { # text: typed into the program's window, one key every 20 ms (quicker than the
+    # 400 ms after which a list forgets what was typed), which gets the keyboard focus first
+    xdotool windowfocus --sync "$WID"
+    xdotool type --clearmodifiers --delay 20 -- "$1"
+}

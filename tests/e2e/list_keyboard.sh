@@ -94,5 +94,57 @@ press Up
 expect_entry "then Up" 1
 ok "Esc in the open list closes it and keeps the choice and the program"
 
+# Typed names. Every entry's text begins with a space, yet the first letters of a name choose
+# the next entry whose name they begin, as in any list: "A" the next AMD, "A" again the one
+# after, "AMD K6" typed at once the first K6, and a letter no name begins with nothing. From
+# the board's list: 0-7 INTEL PENTIUM, 8-10 INTEL MMX, 11-20 CYRIX (18-20 CYRIX 6x86 MX),
+# 21-27 AMD K5, 28-30 AMD K6. Each text is typed after a pause, so that it starts a new search.
+# text | entry chosen afterwards (each step starts from the entry of the step before)
+typed=(
+    "a|21"
+    "a|22"            # the same letter again: the next AMD
+    "aa|24"           # twice at once: two on
+    "AMD K6|28"       # the space belongs to the name: it does not open the list
+    "amd k6 mmx pr2|29"
+    "c|11"
+    "CYRIX 6x86 MX|18"
+    "i|0"             # no INTEL comes after the CYRIX entries: round to the top
+    "i|1"
+    "INTEL M|8"
+    "x|8"             # no name begins with x
+    "AMX|21"          # A finds the first AMD; AMX then nothing more
+)
+_list_closed() { [[ -z $(visible_windows | grep -vx "$WID") ]]; }
+press Home
+expect_entry "Home" 0
+for step in "${typed[@]}"; do
+    text=${step%|*}
+    sleep 0.5
+    type_in "$text"
+    _list_closed || fail "typing \"$text\" opened the list"
+    expect_entry "typing \"$text\" in the closed list" "${step#*|}"
+done
+ok "typed names choose their entries in the closed list, past the leading space"
+
+# The same in the open list: typing moves its cursor, Enter takes the entry.
+typed=(
+    "amd k6|28"
+    "c|11"
+    "i|0"
+    "I|1"
+    "x|1"
+)
+for step in "${typed[@]}"; do
+    text=${step%|*}
+    sleep 0.5
+    press alt+Down
+    wait_until 3 _list_open || fail "Alt+Down did not open the list"
+    xdotool type --clearmodifiers --delay 20 -- "$text"
+    xdotool key --clearmodifiers Return
+    wait_until 3 _list_closed || fail "Enter did not close the open list"
+    expect_entry "typing \"$text\" in the open list, Enter" "${step#*|}"
+done
+ok "typed names choose their entries in the open list"
+
 press Escape
 expect_exit "Esc" 1500
