@@ -363,7 +363,6 @@ start_wayland() { # a headless Wayland compositor of its own beside the X server
         --use-pixman --idle-time=0 >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
     at_exit stop_pid "$WESTON_PID"
-    on_kill kill -KILL "$WESTON_PID"
     wait_until 15 test -S "$XDG_RUNTIME_DIR/$name" ||
         fail "weston did not start: $(tail -n 20 "$WORK/weston.log")"
     export WAYLAND_DISPLAY=$name
@@ -383,7 +382,6 @@ launch_app() {
         -u QT_QPA_PLATFORM "${envs[@]}" "$PROG" "${args[@]}" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     at_exit stop_pid "$APP_PID"
-    on_kill kill -KILL "$APP_PID"
 }
 
 await_x_window() { # the program launched last shows its window on the X server; sets WID
@@ -403,7 +401,6 @@ expect_signalled() { # what signal max_ms: the program ends, killed by that sign
     done
     local took=$(($(now_ms) - start))
     wait "$APP_PID" || rc=$?
-    forget_pid "$APP_PID"
     APP_PID=
     ((rc == want)) || fail "$what: the program ended with status $rc, not by SIG$sig ($want)"
     ((took <= max)) || fail "$what: the program took $took ms to end (at most $max ms)"
