@@ -6,400 +6,313 @@ namespace orvex {
 
 namespace {
 
+// Help texts of the red captions, exactly as the board's chart words them (spaces included).
 // Both cache chips carry the same help text.
 constexpr std::string_view kCacheChipHelp =
     "It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.";
+constexpr std::string_view kSimm4Help = "Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. ";
+constexpr std::string_view kSimm3Help = "This motherboard will support DRAM size from 8MB to 512 MB .";
+constexpr std::string_view kSimm2Help = "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.";
+constexpr std::string_view kSimm1Help = "SIMM 1/2/3/4 are auto bank.";
+constexpr std::string_view kDimm1Help = "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.";
+constexpr std::string_view kGreenLedHelp = "An optional jumper for Green function.";
+constexpr std::string_view kExtSmiHelp = "An optional jumper for Green feature. ";
+constexpr std::string_view kJp10Help = "Use for Cyrix CPU only.";
+constexpr std::string_view kBiosHelp = "AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.";
+constexpr std::string_view kJp4Help = "To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.";
+
+// Row builders: each makes one element from the numbers of its row in the board's chart
+// (places and sizes in twips, colours 0xBBGGRR or a system colour).
+
+constexpr Element box(std::string_view name, ElementKind kind, int left, int top, int width,
+                      int height)
+{
+    Element e;
+    e.name = name;
+    e.kind = kind;
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
+constexpr Element square(std::string_view name, int left, int top, int width, int height,
+                         Colour outline, Colour fill)
+{
+    Element e = box(name, ElementKind::Square, left, top, width, height);
+    e.outline = outline;
+    e.fill = fill;
+    return e;
+}
+
+constexpr Element rectangle(std::string_view name, int left, int top, int width, int height,
+                            Colour outline, Colour fill)
+{
+    Element e = square(name, left, top, width, height, outline, fill);
+    e.kind = ElementKind::Rectangle;
+    return e;
+}
+
+constexpr Element roundedRectangle(std::string_view name, int left, int top, int width,
+                                   int height, Colour outline, Colour fill)
+{
+    Element e = square(name, left, top, width, height, outline, fill);
+    e.kind = ElementKind::RoundedRectangle;
+    return e;
+}
+
+// Every line of the board is one pixel wide in the window-text colour.
+constexpr Element line(std::string_view name, int x1, int y1, int x2, int y2)
+{
+    Element e = box(name, ElementKind::Line, 0, 0, 0, 0);
+    e.x1 = x1;
+    e.y1 = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.outline = kWindowText;
+    return e;
+}
+
+// `background` is the label's box colour, or kNoColour for a transparent label.
+constexpr Element label(std::string_view name, int left, int top, int width, int height,
+                        std::string_view caption, FontId font, Align align, Colour text,
+                        Colour background)
+{
+    Element e = box(name, ElementKind::Label, left, top, width, height);
+    e.fill = background;
+    e.caption = caption;
+    e.font = font;
+    e.align = align;
+    e.text = text;
+    return e;
+}
+
+// A caption with a help tooltip: its text is red, and only such captions are.
+constexpr Element helpCaption(std::string_view name, int left, int top, int width, int height,
+                              std::string_view caption, FontId font, Align align,
+                              Colour background, std::string_view help)
+{
+    Element e = label(name, left, top, width, height, caption, font, align, fixed(0x0000FF),
+                      background);
+    e.tooltip = help;
+    return e;
+}
+
+constexpr Element picture(std::string_view name, int left, int top, int width, int height,
+                          Colour border, PictureId shows)
+{
+    Element e = box(name, ElementKind::Picture, left, top, width, height);
+    e.outline = border;
+    e.picture = shows;
+    return e;
+}
 
 } // namespace
 
-// Front-most first. Members a row leaves out keep their defaults (no colour, no text, no picture).
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
+// Front-most first: paint from the back, hit-test from the front. One row per element, as the
+// board's chart lists it.
+// clang-format off
 constexpr std::array<Element, kElementCount> kElements = {
     // Legend: captions, equals strokes, samples and the box behind them.
-    Element{.name = "Label37", .kind = ElementKind::Label, .left = 840, .top = 6480, .width = 510, .height = 225,
-            .fill = kTitleBarText, .caption = "OPEN", .font = FontId::Window, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Label33", .kind = ElementKind::Label, .left = 840, .top = 6120, .width = 585, .height = 225,
-            .fill = kTitleBarText, .caption = "CLOSE", .font = FontId::Window, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Line10", .kind = ElementKind::Line, .x1 = 600, .y1 = 6635, .x2 = 720, .y2 = 6635,
-            .outline = kWindowText},
-    Element{.name = "Line9", .kind = ElementKind::Line, .x1 = 600, .y1 = 6554, .x2 = 720, .y2 = 6554,
-            .outline = kWindowText},
-    Element{.name = "Line8", .kind = ElementKind::Line, .x1 = 600, .y1 = 6250, .x2 = 720, .y2 = 6250,
-            .outline = kWindowText},
-    Element{.name = "Line7", .kind = ElementKind::Line, .x1 = 600, .y1 = 6179, .x2 = 720, .y2 = 6179,
-            .outline = kWindowText},
-    Element{.name = "Shape44", .kind = ElementKind::Rectangle, .left = 360, .top = 6600, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "Shape43", .kind = ElementKind::Rectangle, .left = 360, .top = 6480, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "Shape42", .kind = ElementKind::Rectangle, .left = 360, .top = 6240, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0x404040)},
-    Element{.name = "Shape41", .kind = ElementKind::Rectangle, .left = 360, .top = 6120, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0x404040)},
-    Element{.name = "Shape40", .kind = ElementKind::RoundedRectangle, .left = 120, .top = 5895, .width = 1335,
-            .height = 960, .outline = kWindowText, .fill = fixed(0xFFFFFF)},
+    label("Label37", 840, 6480, 510, 225, "OPEN", FontId::Window, Align::Left, kButtonText, kTitleBarText),
+    label("Label33", 840, 6120, 585, 225, "CLOSE", FontId::Window, Align::Left, kButtonText, kTitleBarText),
+    line("Line10", 600, 6635, 720, 6635),
+    line("Line9", 600, 6554, 720, 6554),
+    line("Line8", 600, 6250, 720, 6250),
+    line("Line7", 600, 6179, 720, 6179),
+    rectangle("Shape44", 360, 6600, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("Shape43", 360, 6480, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("Shape42", 360, 6240, 135, 135, kWindowText, fixed(0x404040)),
+    rectangle("Shape41", 360, 6120, 135, 135, kWindowText, fixed(0x404040)),
+    roundedRectangle("Shape40", 120, 5895, 1335, 960, kWindowText, fixed(0xFFFFFF)),
 
     // JP9 row F: never recoloured, always open.
-    Element{.name = "Shape39", .kind = ElementKind::Rectangle, .left = 5555, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "Shape38", .kind = ElementKind::Rectangle, .left = 5555, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
+    rectangle("Shape39", 5555, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("Shape38", 5555, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
 
     // JP1 pin numbers.
-    Element{.name = "Label32", .kind = ElementKind::Label, .left = 6145, .top = 4680, .width = 60, .height = 150,
-            .fill = kHighlightedText, .caption = "5", .font = FontId::SmallSerif, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Label28", .kind = ElementKind::Label, .left = 5650, .top = 4760, .width = 75, .height = 150,
-            .fill = kHighlightedText, .caption = "1", .font = FontId::SmallSerif, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Label9", .kind = ElementKind::Label, .left = 6145, .top = 4440, .width = 75, .height = 150,
-            .fill = kHighlightedText, .caption = "6", .font = FontId::SmallSerif, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Label27", .kind = ElementKind::Label, .left = 5760, .top = 4365, .width = 75, .height = 150,
-            .fill = kHighlightedText, .caption = "2", .font = FontId::SmallSerif, .align = Align::Left,
-            .text = kButtonText},
+    label("Label32", 6145, 4680, 60, 150, "5", FontId::SmallSerif, Align::Left, kButtonText, kHighlightedText),
+    label("Label28", 5650, 4760, 75, 150, "1", FontId::SmallSerif, Align::Left, kButtonText, kHighlightedText),
+    label("Label9", 6145, 4440, 75, 150, "6", FontId::SmallSerif, Align::Left, kButtonText, kHighlightedText),
+    label("Label27", 5760, 4365, 75, 150, "2", FontId::SmallSerif, Align::Left, kButtonText, kHighlightedText),
 
     // Memory socket captions, with help.
-    Element{.name = "Label31", .kind = ElementKind::Label, .left = 360, .top = 1700, .width = 570, .height = 225,
-            .fill = kHighlightedText, .caption = "SIMM4", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF),
-            .tooltip = "Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. "},
-    Element{.name = "Label30", .kind = ElementKind::Label, .left = 360, .top = 1490, .width = 570, .height = 225,
-            .fill = kHighlightedText, .caption = "SIMM3", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "This motherboard will support DRAM size from 8MB to 512 MB ."},
-    Element{.name = "Label29", .kind = ElementKind::Label, .left = 360, .top = 1280, .width = 570, .height = 225,
-            .fill = kHighlightedText, .caption = "SIMM2", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF),
-            .tooltip = "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4."},
-    Element{.name = "Label26", .kind = ElementKind::Label, .left = 360, .top = 1050, .width = 570, .height = 225,
-            .fill = kHighlightedText, .caption = "SIMM1", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "SIMM 1/2/3/4 are auto bank."},
-    Element{.name = "Label22", .kind = ElementKind::Label, .left = 120, .top = 800, .width = 600, .height = 225,
-            .fill = kHighlightedText, .caption = "DIMM1", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO."},
+    helpCaption("Label31", 360, 1700, 570, 225, "SIMM4", FontId::Window, Align::Centre, kHighlightedText, kSimm4Help),
+    helpCaption("Label30", 360, 1490, 570, 225, "SIMM3", FontId::Window, Align::Centre, kHighlightedText, kSimm3Help),
+    helpCaption("Label29", 360, 1280, 570, 225, "SIMM2", FontId::Window, Align::Centre, kHighlightedText, kSimm2Help),
+    helpCaption("Label26", 360, 1050, 570, 225, "SIMM1", FontId::Window, Align::Centre, kHighlightedText, kSimm1Help),
+    helpCaption("Label22", 120, 800, 600, 225, "DIMM1", FontId::Window, Align::Centre, kHighlightedText, kDimm1Help),
 
     // Optional front-panel jumpers, with help.
-    Element{.name = "Label25", .kind = ElementKind::Label, .left = 6240, .top = 5160, .width = 930, .height = 225,
-            .fill = kHighlightedText, .caption = "Green LED", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "An optional jumper for Green function."},
-    Element{.name = "Label23", .kind = ElementKind::Label, .left = 4850, .top = 4850, .width = 705, .height = 225,
-            .fill = kHighlightedText, .caption = "Ext_SMI", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "An optional jumper for Green feature. "},
+    helpCaption("Label25", 6240, 5160, 930, 225, "Green LED", FontId::Window, Align::Centre, kHighlightedText, kGreenLedHelp),
+    helpCaption("Label23", 4850, 4850, 705, 225, "Ext_SMI", FontId::Window, Align::Centre, kHighlightedText, kExtSmiHelp),
 
     // Cache chip markings, JP10, BIOS and JP4 captions, with help.
-    Element{.name = "Label14", .kind = ElementKind::Label, .left = 5900, .top = 2000, .width = 645, .height = 225,
-            .fill = kHighlightedText, .caption = "32Kx32", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = kCacheChipHelp},
-    Element{.name = "Label12", .kind = ElementKind::Label, .left = 5890, .top = 1440, .width = 675, .height = 225,
-            .fill = kHighlightedText, .caption = "32Kx32", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = kCacheChipHelp},
-    Element{.name = "Label10", .kind = ElementKind::Label, .left = 6660, .top = 1250, .width = 435, .height = 225,
-            .fill = kHighlightedText, .caption = "JP10", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "Use for Cyrix CPU only."},
-    Element{.name = "Label8", .kind = ElementKind::Label, .left = 300, .top = 4560, .width = 420, .height = 225,
-            .fill = kHighlightedText, .caption = "BIOS", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF), .tooltip = "AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01."},
-    Element{.name = "Label7", .kind = ElementKind::Label, .left = 500, .top = 3450, .width = 330, .height = 225,
-            .fill = kHighlightedText, .caption = "JP4", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x0000FF),
-            .tooltip = "To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper "
-                       "back to 1-2."},
+    helpCaption("Label14", 5900, 2000, 645, 225, "32Kx32", FontId::Window, Align::Centre, kHighlightedText, kCacheChipHelp),
+    helpCaption("Label12", 5890, 1440, 675, 225, "32Kx32", FontId::Window, Align::Centre, kHighlightedText, kCacheChipHelp),
+    helpCaption("Label10", 6660, 1250, 435, 225, "JP10", FontId::Window, Align::Centre, kHighlightedText, kJp10Help),
+    helpCaption("Label8", 300, 4560, 420, 225, "BIOS", FontId::Window, Align::Centre, kHighlightedText, kBiosHelp),
+    helpCaption("Label7", 500, 3450, 330, 225, "JP4", FontId::Window, Align::Centre, kHighlightedText, kJp4Help),
 
     // Jumper captions.
-    Element{.name = "Label5", .kind = ElementKind::Label, .left = 4200, .top = 3480, .width = 330, .height = 225,
-            .fill = kHighlightedText, .caption = "JP5", .font = FontId::Window, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label3", .kind = ElementKind::Label, .left = 6045, .top = 4850, .width = 855, .height = 225,
-            .fill = kTitleBarText, .caption = "JP3/2/11", .font = FontId::Window, .align = Align::Left,
-            .text = kButtonText},
+    label("Label5", 4200, 3480, 330, 225, "JP5", FontId::Window, Align::Centre, fixed(0x000000), kHighlightedText),
+    label("Label3", 6045, 4850, 855, 225, "JP3/2/11", FontId::Window, Align::Left, kButtonText, kTitleBarText),
 
     // JP11 (never recoloured) and the right-hand column of JP1.
-    Element{.name = "v2jp11", .kind = ElementKind::Rectangle, .left = 6720, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "v1jp11", .kind = ElementKind::Rectangle, .left = 6720, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "v6jp1", .kind = ElementKind::Rectangle, .left = 6000, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "v5jp1", .kind = ElementKind::Rectangle, .left = 6000, .top = 4710, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
+    rectangle("v2jp11", 6720, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("v1jp11", 6720, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("v6jp1", 6000, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("v5jp1", 6000, 4710, 135, 135, kWindowText, fixed(0xFFFFFF)),
 
     // Leader line of the Ext_SMI pair.
-    Element{.name = "Line5", .kind = ElementKind::Line, .x1 = 5760, .y1 = 5160, .x2 = 5400, .y2 = 5040,
-            .outline = kWindowText},
+    line("Line5", 5760, 5160, 5400, 5040),
 
     // Board outline: a border only.
-    Element{.name = "Image1", .kind = ElementKind::Picture, .left = 0, .top = 630, .width = 7275, .height = 5175,
-            .outline = kWindowText, .fill = kNoColour, .picture = PictureId::None},
+    picture("Image1", 0, 630, 7275, 5175, kWindowText, PictureId::None),
 
     // JP9 rows A to E, with the row names above them.
-    Element{.name = "Label4", .kind = ElementKind::Label, .left = 4710, .top = 4335, .width = 1005, .height = 195,
-            .fill = kTitleBarText, .caption = "A/B/C/D/E/F", .font = FontId::SansSerif, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "e2jp9", .kind = ElementKind::Rectangle, .left = 5400, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "e1jp9", .kind = ElementKind::Rectangle, .left = 5400, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "d2jp9", .kind = ElementKind::Rectangle, .left = 5250, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "d1jp9", .kind = ElementKind::Rectangle, .left = 5250, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "c2jp9", .kind = ElementKind::Rectangle, .left = 5100, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "c1jp9", .kind = ElementKind::Rectangle, .left = 5100, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "b2jp9", .kind = ElementKind::Rectangle, .left = 4950, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "B1jp9", .kind = ElementKind::Rectangle, .left = 4950, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "A2jp9", .kind = ElementKind::Rectangle, .left = 4800, .top = 4560, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
-    Element{.name = "A1jp9", .kind = ElementKind::Rectangle, .left = 4800, .top = 4680, .width = 135, .height = 135,
-            .outline = kWindowText, .fill = fixed(0xFFFFFF)},
+    label("Label4", 4710, 4335, 1005, 195, "A/B/C/D/E/F", FontId::SansSerif, Align::Left, kButtonText, kTitleBarText),
+    rectangle("e2jp9", 5400, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("e1jp9", 5400, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("d2jp9", 5250, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("d1jp9", 5250, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("c2jp9", 5100, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("c1jp9", 5100, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("b2jp9", 4950, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("B1jp9", 4950, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("A2jp9", 4800, 4560, 135, 135, kWindowText, fixed(0xFFFFFF)),
+    rectangle("A1jp9", 4800, 4680, 135, 135, kWindowText, fixed(0xFFFFFF)),
 
     // Chip outlines, unfilled: BIOS, cache, VT chips, SMC.
-    Element{.name = "Shape37", .kind = ElementKind::Rectangle, .left = 315, .top = 4200, .width = 400, .height = 1065,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape36", .kind = ElementKind::Rectangle, .left = 5880, .top = 1890, .width = 700, .height = 435,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape35", .kind = ElementKind::Rectangle, .left = 5880, .top = 1365, .width = 700, .height = 435,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape34", .kind = ElementKind::Rectangle, .left = 5145, .top = 1890, .width = 645, .height = 435,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape33", .kind = ElementKind::Rectangle, .left = 5145, .top = 1365, .width = 645, .height = 435,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape32", .kind = ElementKind::Rectangle, .left = 5340, .top = 2415, .width = 975, .height = 645,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape31", .kind = ElementKind::Rectangle, .left = 4070, .top = 2600, .width = 855, .height = 645,
-            .outline = kWindowText, .fill = kNoColour},
-    Element{.name = "Shape30", .kind = ElementKind::Rectangle, .left = 315, .top = 2520, .width = 645, .height = 645,
-            .outline = kWindowText, .fill = kNoColour},
+    rectangle("Shape37", 315, 4200, 400, 1065, kWindowText, kNoColour),
+    rectangle("Shape36", 5880, 1890, 700, 435, kWindowText, kNoColour),
+    rectangle("Shape35", 5880, 1365, 700, 435, kWindowText, kNoColour),
+    rectangle("Shape34", 5145, 1890, 645, 435, kWindowText, kNoColour),
+    rectangle("Shape33", 5145, 1365, 645, 435, kWindowText, kNoColour),
+    rectangle("Shape32", 5340, 2415, 975, 645, kWindowText, kNoColour),
+    rectangle("Shape31", 4070, 2600, 855, 645, kWindowText, kNoColour),
+    rectangle("Shape30", 315, 2520, 645, 645, kWindowText, kNoColour),
 
     // Expansion slots: four long ones, then three short ones.
-    Element{.name = "Shape29", .kind = ElementKind::Rectangle, .left = 945, .top = 5040, .width = 3375, .height = 285,
-            .outline = kWindowText, .fill = fixed(0xC0C0C0)},
-    Element{.name = "Shape28", .kind = ElementKind::Rectangle, .left = 945, .top = 4620, .width = 3375, .height = 285,
-            .outline = kWindowText, .fill = fixed(0xC0C0C0)},
-    Element{.name = "Shape27", .kind = ElementKind::Rectangle, .left = 945, .top = 4200, .width = 3375, .height = 285,
-            .outline = kWindowText, .fill = fixed(0xC0C0C0)},
-    Element{.name = "Shape26", .kind = ElementKind::Rectangle, .left = 945, .top = 3780, .width = 3375, .height = 285,
-            .outline = kWindowText, .fill = fixed(0xC0C0C0)},
-    Element{.name = "Shape25", .kind = ElementKind::Rectangle, .left = 1470, .top = 3255, .width = 2325, .height = 255,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
-    Element{.name = "Shape24", .kind = ElementKind::Rectangle, .left = 1470, .top = 2835, .width = 2325, .height = 255,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
-    Element{.name = "Shape23", .kind = ElementKind::Rectangle, .left = 1470, .top = 2415, .width = 2325, .height = 255,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
+    rectangle("Shape29", 945, 5040, 3375, 285, kWindowText, fixed(0xC0C0C0)),
+    rectangle("Shape28", 945, 4620, 3375, 285, kWindowText, fixed(0xC0C0C0)),
+    rectangle("Shape27", 945, 4200, 3375, 285, kWindowText, fixed(0xC0C0C0)),
+    rectangle("Shape26", 945, 3780, 3375, 285, kWindowText, fixed(0xC0C0C0)),
+    rectangle("Shape25", 1470, 3255, 2325, 255, kWindowText, fixed(0xC0E0FF)),
+    rectangle("Shape24", 1470, 2835, 2325, 255, kWindowText, fixed(0xC0E0FF)),
+    rectangle("Shape23", 1470, 2415, 2325, 255, kWindowText, fixed(0xC0E0FF)),
 
     // Memory sockets: SIMM4 to SIMM1, then the DIMM socket.
-    Element{.name = "Shape22", .kind = ElementKind::Rectangle, .left = 1155, .top = 1785, .width = 2955, .height = 120,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
-    Element{.name = "Shape21", .kind = ElementKind::Rectangle, .left = 1155, .top = 1575, .width = 2955, .height = 120,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
-    Element{.name = "Shape20", .kind = ElementKind::Rectangle, .left = 1155, .top = 1365, .width = 2955, .height = 120,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
-    Element{.name = "Shape19", .kind = ElementKind::Rectangle, .left = 1155, .top = 1155, .width = 2955, .height = 120,
-            .outline = kWindowText, .fill = fixed(0xC0E0FF)},
-    Element{.name = "Shape18", .kind = ElementKind::Rectangle, .left = 840, .top = 840, .width = 3585, .height = 150,
-            .outline = kWindowText, .fill = fixed(0xC0C0C0)},
+    rectangle("Shape22", 1155, 1785, 2955, 120, kWindowText, fixed(0xC0E0FF)),
+    rectangle("Shape21", 1155, 1575, 2955, 120, kWindowText, fixed(0xC0E0FF)),
+    rectangle("Shape20", 1155, 1365, 2955, 120, kWindowText, fixed(0xC0E0FF)),
+    rectangle("Shape19", 1155, 1155, 2955, 120, kWindowText, fixed(0xC0E0FF)),
+    rectangle("Shape18", 840, 840, 3585, 150, kWindowText, fixed(0xC0C0C0)),
 
     // Title line under the board.
-    Element{.name = "Label43", .kind = ElementKind::Label, .left = 2055, .top = 6480, .width = 4200, .height = 240,
-            .fill = kTitleBarText, .caption = "Jumpers setting program Ver. 1.01    12/15/97", .font = FontId::Title,
-            .align = Align::Centre, .text = fixed(0x000040)},
+    label("Label43", 2055, 6480, 4200, 240, "Jumpers setting program Ver. 1.01    12/15/97", FontId::Title, Align::Centre, fixed(0x000040), kTitleBarText),
 
     // Visible pin-1 number of JP4.
-    Element{.name = "Label41", .kind = ElementKind::Label, .left = 210, .top = 3570, .width = 90, .height = 195,
-            .fill = kTitleBarText, .caption = "1", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = kButtonText},
+    label("Label41", 210, 3570, 90, 195, "1", FontId::SansSerif, Align::Centre, kButtonText, kTitleBarText),
 
     // Front-panel connector: Reset pair, leader lines and captions.
-    Element{.name = "Line6", .kind = ElementKind::Line, .x1 = 5985, .y1 = 5355, .x2 = 6615, .y2 = 5565,
-            .outline = kWindowText},
-    Element{.name = "Shape17", .kind = ElementKind::Rectangle, .left = 5945, .top = 5250, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x800000)},
-    Element{.name = "Shape16", .kind = ElementKind::Rectangle, .left = 5945, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x800000)},
-    Element{.name = "Line4", .kind = ElementKind::Line, .x1 = 5880, .y1 = 5355, .x2 = 5775, .y2 = 5460,
-            .outline = kWindowText},
-    Element{.name = "Line3", .kind = ElementKind::Line, .x1 = 5565, .y1 = 5355, .x2 = 5565, .y2 = 5670,
-            .outline = kWindowText},
-    Element{.name = "Label40", .kind = ElementKind::Label, .left = 6510, .top = 5565, .width = 420, .height = 195,
-            .fill = kHighlightedText, .caption = "Reset", .font = FontId::SansSerif, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Label38", .kind = ElementKind::Label, .left = 5595, .top = 5400, .width = 720, .height = 195,
-            .fill = kHighlightedText, .caption = "HDD LED", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = kButtonText},
-    Element{.name = "Label36", .kind = ElementKind::Label, .left = 5460, .top = 5565, .width = 780, .height = 195,
-            .fill = kTitleBarText, .caption = "Turbo LED", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = kButtonText},
-    Element{.name = "Line2", .kind = ElementKind::Line, .x1 = 5145, .y1 = 5355, .x2 = 5145, .y2 = 5460,
-            .outline = kWindowText},
-    Element{.name = "Label35", .kind = ElementKind::Label, .left = 4725, .top = 5460, .width = 600, .height = 195,
-            .fill = kTitleBarText, .caption = "Speaker", .font = FontId::SansSerif, .align = Align::Left,
-            .text = kButtonText},
-    Element{.name = "Line1", .kind = ElementKind::Line, .x1 = 5040, .y1 = 5145, .x2 = 4305, .y2 = 5460,
-            .outline = kWindowText},
-    Element{.name = "Label34", .kind = ElementKind::Label, .left = 2850, .top = 5475, .width = 1605, .height = 195,
-            .fill = kTitleBarText, .caption = "Power LED /Key Lock", .font = FontId::SansSerif, .align = Align::Left,
-            .text = kButtonText},
+    line("Line6", 5985, 5355, 6615, 5565),
+    rectangle("Shape17", 5945, 5250, 120, 120, kWindowText, fixed(0x800000)),
+    rectangle("Shape16", 5945, 5145, 120, 120, kWindowText, fixed(0x800000)),
+    line("Line4", 5880, 5355, 5775, 5460),
+    line("Line3", 5565, 5355, 5565, 5670),
+    label("Label40", 6510, 5565, 420, 195, "Reset", FontId::SansSerif, Align::Left, kButtonText, kHighlightedText),
+    label("Label38", 5595, 5400, 720, 195, "HDD LED", FontId::SansSerif, Align::Centre, kButtonText, kHighlightedText),
+    label("Label36", 5460, 5565, 780, 195, "Turbo LED", FontId::SansSerif, Align::Centre, kButtonText, kTitleBarText),
+    line("Line2", 5145, 5355, 5145, 5460),
+    label("Label35", 4725, 5460, 600, 195, "Speaker", FontId::SansSerif, Align::Left, kButtonText, kTitleBarText),
+    line("Line1", 5040, 5145, 4305, 5460),
+    label("Label34", 2850, 5475, 1605, 195, "Power LED /Key Lock", FontId::SansSerif, Align::Left, kButtonText, kTitleBarText),
 
     // Front-panel connector pins: green, orange, cyan and yellow pairs, red and purple rows.
-    Element{.name = "Shape15", .kind = ElementKind::Rectangle, .left = 6090, .top = 5250, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x00FF00)},
-    Element{.name = "Shape14", .kind = ElementKind::Rectangle, .left = 6090, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x00FF00)},
-    Element{.name = "Shape13", .kind = ElementKind::Rectangle, .left = 5800, .top = 5250, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x0080FF)},
-    Element{.name = "Shape12", .kind = ElementKind::Rectangle, .left = 5800, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x0080FF)},
-    Element{.name = "Shape11", .kind = ElementKind::Rectangle, .left = 5640, .top = 5250, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0xFFFF00)},
-    Element{.name = "Shape10", .kind = ElementKind::Rectangle, .left = 5640, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0xFFFF00)},
-    Element{.name = "Shape9", .kind = ElementKind::Rectangle, .left = 5500, .top = 5250, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x00FFFF)},
-    Element{.name = "Shape8", .kind = ElementKind::Rectangle, .left = 5500, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x00FFFF)},
-    Element{.name = "Shape7", .kind = ElementKind::Rectangle, .left = 5250, .top = 5280, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x0000FF)},
-    Element{.name = "Shape6", .kind = ElementKind::Rectangle, .left = 5145, .top = 5280, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x0000FF)},
-    Element{.name = "Shape5", .kind = ElementKind::Rectangle, .left = 5040, .top = 5280, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x0000FF)},
-    Element{.name = "Shape4", .kind = ElementKind::Rectangle, .left = 5355, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x800080)},
-    Element{.name = "Shape3", .kind = ElementKind::Rectangle, .left = 5250, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x800080)},
-    Element{.name = "Shape2", .kind = ElementKind::Rectangle, .left = 5145, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x800080)},
-    Element{.name = "Shape1", .kind = ElementKind::Rectangle, .left = 5040, .top = 5145, .width = 120, .height = 120,
-            .outline = kWindowText, .fill = fixed(0x800080)},
+    rectangle("Shape15", 6090, 5250, 120, 120, kWindowText, fixed(0x00FF00)),
+    rectangle("Shape14", 6090, 5145, 120, 120, kWindowText, fixed(0x00FF00)),
+    rectangle("Shape13", 5800, 5250, 120, 120, kWindowText, fixed(0x0080FF)),
+    rectangle("Shape12", 5800, 5145, 120, 120, kWindowText, fixed(0x0080FF)),
+    rectangle("Shape11", 5640, 5250, 120, 120, kWindowText, fixed(0xFFFF00)),
+    rectangle("Shape10", 5640, 5145, 120, 120, kWindowText, fixed(0xFFFF00)),
+    rectangle("Shape9", 5500, 5250, 120, 120, kWindowText, fixed(0x00FFFF)),
+    rectangle("Shape8", 5500, 5145, 120, 120, kWindowText, fixed(0x00FFFF)),
+    rectangle("Shape7", 5250, 5280, 120, 120, kWindowText, fixed(0x0000FF)),
+    rectangle("Shape6", 5145, 5280, 120, 120, kWindowText, fixed(0x0000FF)),
+    rectangle("Shape5", 5040, 5280, 120, 120, kWindowText, fixed(0x0000FF)),
+    rectangle("Shape4", 5355, 5145, 120, 120, kWindowText, fixed(0x800080)),
+    rectangle("Shape3", 5250, 5145, 120, 120, kWindowText, fixed(0x800080)),
+    rectangle("Shape2", 5145, 5145, 120, 120, kWindowText, fixed(0x800080)),
+    rectangle("Shape1", 5040, 5145, 120, 120, kWindowText, fixed(0x800080)),
 
     // Processor socket picture, borderless.
-    Element{.name = "Image2", .kind = ElementKind::Picture, .left = 5520, .top = 3240, .width = 1065, .height = 1035,
-            .outline = kNoColour, .fill = kNoColour, .picture = PictureId::Socket},
+    picture("Image2", 5520, 3240, 1065, 1035, kNoColour, PictureId::Socket),
 
     // Pin-1 numbers of the JP5 to JP8 block and of JP4 (the white one has no box).
-    Element{.name = "Label2", .kind = ElementKind::Label, .left = 4635, .top = 3960, .width = 105, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "1", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label1", .kind = ElementKind::Label, .left = 315, .top = 3900, .width = 105, .height = 195,
-            .fill = kNoColour, .caption = "1", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0xFFFFFF)},
+    label("Label2", 4635, 3960, 105, 195, "1", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label1", 315, 3900, 105, 195, "1", FontId::SansSerif, Align::Centre, fixed(0xFFFFFF), kNoColour),
 
     // JP10.
-    Element{.name = "v1jp10", .kind = ElementKind::Square, .left = 6825, .top = 1050, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp10", .kind = ElementKind::Square, .left = 6825, .top = 945, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v1jp10", 6825, 1050, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp10", 6825, 945, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
 
     // Name of the processor list.
-    Element{.name = "Label24", .kind = ElementKind::Label, .left = 90, .top = 210, .width = 870, .height = 210,
-            .fill = fixed(0xFFFFFF), .caption = "CPU Type", .font = FontId::WindowBold, .align = Align::Centre,
-            .text = fixed(0x000000)},
+    label("Label24", 90, 210, 870, 210, "CPU Type", FontId::WindowBold, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
 
     // Black-on-white chip markings.
-    Element{.name = "Label21", .kind = ElementKind::Label, .left = 5355, .top = 1995, .width = 225, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "VT", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label20", .kind = ElementKind::Label, .left = 5355, .top = 1470, .width = 225, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "VT", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label19", .kind = ElementKind::Label, .left = 5415, .top = 2730, .width = 900, .height = 210,
-            .fill = fixed(0xFFFFFF), .caption = "82C585VPX", .font = FontId::TimesRoman, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label18", .kind = ElementKind::Label, .left = 5775, .top = 2520, .width = 225, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "VT", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label17", .kind = ElementKind::Label, .left = 4170, .top = 2940, .width = 690, .height = 210,
-            .fill = fixed(0xFFFFFF), .caption = "82C586A", .font = FontId::TimesRoman, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label16", .kind = ElementKind::Label, .left = 4410, .top = 2730, .width = 225, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "VT", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label15", .kind = ElementKind::Label, .left = 495, .top = 2760, .width = 345, .height = 180,
-            .fill = fixed(0xFFFFFF), .caption = "SMC", .font = FontId::TimesRoman, .align = Align::Centre,
-            .text = fixed(0x000000)},
+    label("Label21", 5355, 1995, 225, 195, "VT", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label20", 5355, 1470, 225, 195, "VT", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label19", 5415, 2730, 900, 210, "82C585VPX", FontId::TimesRoman, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label18", 5775, 2520, 225, 195, "VT", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label17", 4170, 2940, 690, 210, "82C586A", FontId::TimesRoman, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label16", 4410, 2730, 225, 195, "VT", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label15", 495, 2760, 345, 180, "SMC", FontId::TimesRoman, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
 
     // Black-on-white jumper captions.
-    Element{.name = "Label13", .kind = ElementKind::Label, .left = 4500, .top = 3240, .width = 870, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "JP 6 /7 /8", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label11", .kind = ElementKind::Label, .left = 4410, .top = 4620, .width = 330, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "JP 9", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
-    Element{.name = "Label6", .kind = ElementKind::Label, .left = 5640, .top = 4870, .width = 330, .height = 195,
-            .fill = fixed(0xFFFFFF), .caption = "JP 1", .font = FontId::SansSerif, .align = Align::Centre,
-            .text = fixed(0x000000)},
+    label("Label13", 4500, 3240, 870, 195, "JP 6 /7 /8", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label11", 4410, 4620, 330, 195, "JP 9", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    label("Label6", 5640, 4870, 330, 195, "JP 1", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
 
     // JP4: cap on pins 1 and 2, never recoloured.
-    Element{.name = "h3jp4", .kind = ElementKind::Square, .left = 600, .top = 3720, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "h2jp4", .kind = ElementKind::Square, .left = 480, .top = 3720, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0x808080)},
-    Element{.name = "h1jp4", .kind = ElementKind::Square, .left = 360, .top = 3720, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0x808080)},
+    square("h3jp4", 600, 3720, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("h2jp4", 480, 3720, 132, 132, fixed(0x404040), fixed(0x808080)),
+    square("h1jp4", 360, 3720, 132, 132, fixed(0x404040), fixed(0x808080)),
 
     // JP8.
-    Element{.name = "v1jp8", .kind = ElementKind::Square, .left = 5160, .top = 3720, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp8", .kind = ElementKind::Square, .left = 5160, .top = 3600, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v3jp8", .kind = ElementKind::Square, .left = 5160, .top = 3480, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v1jp8", 5160, 3720, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp8", 5160, 3600, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v3jp8", 5160, 3480, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
 
     // JP5: pin 1 sits slightly left and low.
-    Element{.name = "v1jp5", .kind = ElementKind::Square, .left = 4575, .top = 3725, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp5", .kind = ElementKind::Square, .left = 4580, .top = 3600, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v3jp5", .kind = ElementKind::Square, .left = 4580, .top = 3480, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v1jp5", 4575, 3725, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp5", 4580, 3600, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v3jp5", 4580, 3480, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
 
     // JP6.
-    Element{.name = "v1jp6", .kind = ElementKind::Square, .left = 4770, .top = 3720, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp6", .kind = ElementKind::Square, .left = 4770, .top = 3600, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v3jp6", .kind = ElementKind::Square, .left = 4770, .top = 3480, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v1jp6", 4770, 3720, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp6", 4770, 3600, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v3jp6", 4770, 3480, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
 
     // JP7.
-    Element{.name = "v1jp7", .kind = ElementKind::Square, .left = 4970, .top = 3720, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp7", .kind = ElementKind::Square, .left = 4970, .top = 3600, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v3jp7", .kind = ElementKind::Square, .left = 4970, .top = 3480, .width = 132, .height = 132,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v1jp7", 4970, 3720, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp7", 4970, 3600, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v3jp7", 4970, 3480, 132, 132, fixed(0x404040), fixed(0xFFFFFF)),
 
     // JP3 and JP2.
-    Element{.name = "v1jp3", .kind = ElementKind::Square, .left = 6360, .top = 4680, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp3", .kind = ElementKind::Square, .left = 6360, .top = 4560, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v1jp2", .kind = ElementKind::Square, .left = 6540, .top = 4680, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp2", .kind = ElementKind::Square, .left = 6540, .top = 4560, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v1jp3", 6360, 4680, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp3", 6360, 4560, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v1jp2", 6540, 4680, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp2", 6540, 4560, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
 
     // JP1, left and middle columns.
-    Element{.name = "v3jp1", .kind = ElementKind::Square, .left = 5880, .top = 4710, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v4jp1", .kind = ElementKind::Square, .left = 5880, .top = 4560, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v2jp1", .kind = ElementKind::Square, .left = 5760, .top = 4560, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
-    Element{.name = "v1jp1", .kind = ElementKind::Square, .left = 5760, .top = 4710, .width = 135, .height = 135,
-            .outline = fixed(0x404040), .fill = fixed(0xFFFFFF)},
+    square("v3jp1", 5880, 4710, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v4jp1", 5880, 4560, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v2jp1", 5760, 4560, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
+    square("v1jp1", 5760, 4710, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
 };
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Compile-time checks of the table's shape.

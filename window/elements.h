@@ -67,7 +67,10 @@ enum class PictureId : std::uint8_t { None, Socket };
 struct Element {
     std::string_view name;
     ElementKind kind = ElementKind::Rectangle;
-    int left = 0, top = 0, width = 0, height = 0; ///< box of shapes, labels and pictures
+    /// Box of shapes and pictures. A label keeps only its left and top: it sizes itself to its
+    /// caption in its font, so its width and height are the chart's, kept as a guide and
+    /// drawn by nothing; its alignment then changes nothing either.
+    int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;           ///< end points of a line
     Colour outline;   ///< shape outline, line colour, picture border
     Colour fill;      ///< shape fill (at creation, for pin marks); label background
