@@ -27,6 +27,7 @@ inline constexpr std::uint32_t kClosedColour = 0x808080;
 inline constexpr std::uint32_t kOpenColour = 0xFFFFFF;
 
 /// The 34 driven pin marks, in the order every settings row lists them and they are written.
+// clang-format off
 inline constexpr std::array<PinMark, kPinCount> PinOrder = {{
     {"v1jp6", "JP6", "1"},  {"v2jp6", "JP6", "2"},  {"v3jp6", "JP6", "3"},
     {"v1jp7", "JP7", "1"},  {"v2jp7", "JP7", "2"},  {"v3jp7", "JP7", "3"},
@@ -44,15 +45,18 @@ inline constexpr std::array<PinMark, kPinCount> PinOrder = {{
     {"v1jp1", "JP1", "1"},  {"v2jp1", "JP1", "2"},  {"v3jp1", "JP1", "3"},
     {"v4jp1", "JP1", "4"},  {"v5jp1", "JP1", "5"},  {"v6jp1", "JP1", "6"},
 }};
+// clang-format on
 
 /// The 7 pin marks that no setting changes: JP4 (capped on 1-2 for good), JP11 and row F of
 /// JP9 (always bare). The drawing gives their fills.
+// clang-format off
 inline constexpr std::array<PinMark, 7> FixedPins = {{
     {"h1jp4", "JP4", "1"}, {"h2jp4", "JP4", "2"}, {"h3jp4", "JP4", "3"},
     {"v1jp11", "JP11", "1"}, {"v2jp11", "JP11", "2"},
     // JP9 row F: its marks were never given jumper names on the drawing
     {"Shape38", "JP9", "F1"}, {"Shape39", "JP9", "F2"},
 }};
+// clang-format on
 
 /// Every pin mark of the board, driven and fixed: the 34 of `PinOrder`, then the 7 fixed ones.
 inline constexpr std::array<PinMark, kPinCount + FixedPins.size()> AllPinMarks = [] {
@@ -67,6 +71,7 @@ inline constexpr std::array<PinMark, kPinCount + FixedPins.size()> AllPinMarks =
 
 /// Settings 1 to 29, one letter per pin in pin order (C closed, O open), a space between
 /// jumpers: JP6 JP7 JP8 JP2 JP3 JP9(A-E) JP10 JP5 JP1.
+// clang-format off
 inline constexpr std::array<std::string_view, kSettingCount> SettingRows = {{
     "OCC CCO OCC OO OO OOCCCCOOCC OO CCO CCCCOO", //  1
     "OCC OCC CCO OO CC OOCCCCOOCC OO CCO CCCCOO", //  2
@@ -98,6 +103,7 @@ inline constexpr std::array<std::string_view, kSettingCount> SettingRows = {{
     "OCC CCO OCC OO OO OOCCOOOOOO OO CCO OOCCCC", // 28
     "OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC", // 29
 }};
+// clang-format on
 
 using PinStates = std::array<PinState, kPinCount>;
 

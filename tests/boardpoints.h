@@ -17,6 +17,7 @@ struct Mark {
 };
 
 // All 41 jumper pin marks.
+// clang-format off
 inline constexpr std::array<Mark, 41> kMarks = {{
     {"v1jp1", 5760, 4710, 135},  {"v2jp1", 5760, 4560, 135},  {"v3jp1", 5880, 4710, 135},
     {"v4jp1", 5880, 4560, 135},  {"v5jp1", 6000, 4710, 135},  {"v6jp1", 6000, 4560, 135},
@@ -33,27 +34,33 @@ inline constexpr std::array<Mark, 41> kMarks = {{
     {"Shape39", 5555, 4560, 135}, {"v1jp10", 6825, 1050, 135}, {"v2jp10", 6825, 945, 135},
     {"v1jp11", 6720, 4680, 135}, {"v2jp11", 6720, 4560, 135},
 }};
+// clang-format on
 
 // The 34 marks the processor choice drives, in the order of the settings chart.
+// clang-format off
 inline constexpr std::array<const char*, 34> kDriven = {
     "v1jp6", "v2jp6", "v3jp6", "v1jp7", "v2jp7", "v3jp7", "v1jp8", "v2jp8", "v3jp8",
     "v1jp2", "v2jp2", "v1jp3", "v2jp3", "A1jp9", "A2jp9", "B1jp9", "b2jp9", "c1jp9",
     "c2jp9", "d1jp9", "d2jp9", "e1jp9", "e2jp9", "v1jp10", "v2jp10", "v1jp5", "v2jp5",
     "v3jp5", "v1jp1", "v2jp1", "v3jp1", "v4jp1", "v5jp1", "v6jp1",
 };
+// clang-format on
 
 // The seven marks that never change, with their colour.
 struct FixedMark {
     const char* name;
     QRgb colour;
 };
+// clang-format off
 inline constexpr std::array<FixedMark, 7> kFixed = {{
     {"h1jp4", 0xFF808080}, {"h2jp4", 0xFF808080}, {"h3jp4", 0xFFFFFFFF}, {"v1jp11", 0xFFFFFFFF},
     {"v2jp11", 0xFFFFFFFF}, {"Shape38", 0xFFFFFFFF}, {"Shape39", 0xFFFFFFFF},
 }};
+// clang-format on
 
 // The jumper chart: settings 1 to 29, one letter per mark of kDriven (C closed, O open); the
 // spaces only separate JP6, JP7, JP8, JP2, JP3, JP9 (rows A to E), JP10, JP5 and JP1.
+// clang-format off
 inline constexpr std::array<const char*, 30> kSettingRows = {
     nullptr, // there is no setting 0
     "OCC CCO OCC OO OO OOCCCCOOCC OO CCO CCCCOO", //  1
@@ -86,11 +93,14 @@ inline constexpr std::array<const char*, 30> kSettingRows = {
     "OCC CCO OCC OO OO OOCCOOOOOO OO CCO OOCCCC", // 28
     "OCC CCO OCC OO OO OOCCCCOOOO OO CCO OOCCCC", // 29
 };
+// clang-format on
 
 // The processor list, top to bottom: the jumper setting of each of its 31 entries.
+// clang-format off
 inline constexpr std::array<int, 31> kEntrySetting = {7,  9,  1,  2,  3,  5,  6,  8,  22, 13, 28,
                                                       4,  10, 11, 12, 15, 14, 16, 25, 26, 27, 17,
                                                       19, 18, 19, 18, 20, 21, 23, 24, 29};
+// clang-format on
 // The entry chosen when the window opens: " INTEL PENTIUM 133 MHz (3.3v)".
 inline constexpr int kFirstEntry = 4;
 
