@@ -14,8 +14,8 @@
  * every poll interval (200 us by default).
  */
 #define _GNU_SOURCE
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <errno.h>
@@ -82,8 +82,9 @@ static char* window_title(Display* dpy, Window w, Atom net_wm_name, Atom utf8)
     int format;
     unsigned long count, after;
     unsigned char* data = NULL;
-    if (XGetWindowProperty(dpy, w, net_wm_name, 0, 256, False, utf8, &type, &format, &count,
-                           &after, &data) == Success
+    if (XGetWindowProperty(dpy, w, net_wm_name, 0, 256, False, utf8, &type, &format, &count, &after,
+                           &data)
+            == Success
         && data && type == utf8) {
         char* s = strndup((const char*)data, count);
         XFree(data);
@@ -172,10 +173,14 @@ int main(int argc, char* argv[])
     /* The box holding every point, read in one request. */
     int x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
     for (i = 1; i < npoints; ++i) {
-        if (points[i].x < x0) x0 = points[i].x;
-        if (points[i].y < y0) y0 = points[i].y;
-        if (points[i].x > x1) x1 = points[i].x;
-        if (points[i].y > y1) y1 = points[i].y;
+        if (points[i].x < x0)
+            x0 = points[i].x;
+        if (points[i].y < y0)
+            y0 = points[i].y;
+        if (points[i].x > x1)
+            x1 = points[i].x;
+        if (points[i].y > y1)
+            y1 = points[i].y;
     }
 
     const double start = now_ms();
@@ -236,8 +241,8 @@ int main(int argc, char* argv[])
                 int all = 1;
                 for (i = 0; i < npoints && all; ++i) {
                     unsigned long px = XGetPixel(img, points[i].x - x0, points[i].y - y0);
-                    unsigned rgb = channel(px, rmask) << 16 | channel(px, gmask) << 8
-                                   | channel(px, bmask);
+                    unsigned rgb =
+                        channel(px, rmask) << 16 | channel(px, gmask) << 8 | channel(px, bmask);
                     all = rgb == points[i].rgb;
                 }
                 if (all)

@@ -32,10 +32,7 @@ struct ShownWindow {
     /// The whole window, controls included.
     QImage picture() const { return window->grab().toImage(); }
     /// The board alone, without the controls in front of it.
-    QImage image() const
-    {
-        return board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage image() const { return board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 /// Rests the pointer on `pos` of the board (design pixels); the tooltip text shown, if any.
@@ -53,10 +50,10 @@ inline QImage withoutDrivenMarks(QImage image)
     QPainter p(&image);
     for (const char* name : boardpoints::kDriven) {
         const boardpoints::Mark& m = *boardpoints::mark(QString::fromLatin1(name));
-        p.fillRect(QRectF(QPointF(m.left, m.top) / 15.0,
-                          QPointF(m.left + m.size, m.top + m.size) / 15.0)
-                       .adjusted(-1, -1, 1, 1),
-                   Qt::magenta);
+        p.fillRect(
+            QRectF(QPointF(m.left, m.top) / 15.0, QPointF(m.left + m.size, m.top + m.size) / 15.0)
+                .adjusted(-1, -1, 1, 1),
+            Qt::magenta);
     }
     return image;
 }

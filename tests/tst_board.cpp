@@ -1,8 +1,8 @@
 // The whole board as drawn: fills, pictures, stacking, tooltips, colour schemes.
 
 #include "fonts.h"
-#include "units.h"
 #include "shownwindow.h"
+#include "units.h"
 
 #include <QComboBox>
 #include <QHelpEvent>
@@ -12,8 +12,8 @@
 #include <QToolTip>
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 
 #include <cmath>
 #include <memory>
@@ -215,10 +215,14 @@ void TestBoard::sharedOutlines_data()
     QTest::addColumn<QPoint>("outline");
     QTest::addColumn<QPoint>("step"); // from the outline into each square
     QTest::addColumn<uint>("bgr");
-    QTest::newRow("purple row, Shape1|Shape2") << QPoint(5145 / 15, 5205 / 15) << QPoint(1, 0) << 0x800080u;
-    QTest::newRow("red row, Shape6|Shape7") << QPoint(5250 / 15, 5340 / 15) << QPoint(1, 0) << 0x0000FFu;
-    QTest::newRow("yellow pair, Shape8/Shape9") << QPoint(5560 / 15, 5250 / 15) << QPoint(0, 1) << 0x00FFFFu;
-    QTest::newRow("navy pair, Shape16/Shape17") << QPoint(6005 / 15, 5250 / 15) << QPoint(0, 1) << 0x800000u;
+    QTest::newRow("purple row, Shape1|Shape2")
+        << QPoint(5145 / 15, 5205 / 15) << QPoint(1, 0) << 0x800080u;
+    QTest::newRow("red row, Shape6|Shape7")
+        << QPoint(5250 / 15, 5340 / 15) << QPoint(1, 0) << 0x0000FFu;
+    QTest::newRow("yellow pair, Shape8/Shape9")
+        << QPoint(5560 / 15, 5250 / 15) << QPoint(0, 1) << 0x00FFFFu;
+    QTest::newRow("navy pair, Shape16/Shape17")
+        << QPoint(6005 / 15, 5250 / 15) << QPoint(0, 1) << 0x800000u;
 }
 
 void TestBoard::sharedOutlines()
@@ -249,7 +253,8 @@ void TestBoard::helpTooltips_data()
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<QString>("text");
     const auto in = [](int left, int top) { return px(left + 30, top + 45); };
-    QTest::newRow("DIMM1") << in(120, 800) << "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.";
+    QTest::newRow("DIMM1") << in(120, 800)
+                           << "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.";
     QTest::newRow("SIMM1") << in(360, 1050) << "SIMM 1/2/3/4 are auto bank.";
     QTest::newRow("SIMM2") << in(360, 1280)
                            << "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.";
@@ -258,9 +263,10 @@ void TestBoard::helpTooltips_data()
     QTest::newRow("SIMM4") << in(360, 1700)
                            << "Not recommand to use DIMM /SIMM together as it will shorten the "
                               "life cycle of  3.3V DIMM. ";
-    QTest::newRow("SIMM4 over the foot of SIMM3") << px(400, 1710)
-                           << "Not recommand to use DIMM /SIMM together as it will shorten the "
-                              "life cycle of  3.3V DIMM. ";
+    QTest::newRow("SIMM4 over the foot of SIMM3")
+        << px(400, 1710)
+        << "Not recommand to use DIMM /SIMM together as it will shorten the "
+           "life cycle of  3.3V DIMM. ";
     QTest::newRow("32Kx32 upper") << in(5890, 1440) << kCache;
     QTest::newRow("32Kx32 lower") << in(5900, 2000) << kCache;
     QTest::newRow("BIOS") << in(300, 4560) << "AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.";
@@ -449,14 +455,17 @@ void TestBoard::schemesStayReadable()
         {"legend box, left side", {8, 420}, {5, 420}},
     };
     for (const Edge& e : edges) {
-        const double c = wcagContrast(image.pixel(e.on) | 0xFF000000, image.pixel(e.off) | 0xFF000000);
-        QVERIFY2(c >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(e.what)).arg(c)));
+        const double c =
+            wcagContrast(image.pixel(e.on) | 0xFF000000, image.pixel(e.off) | 0xFF000000);
+        QVERIFY2(c >= 3.0,
+                 qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(e.what)).arg(c)));
     }
     // A leader line: Line6 from (5985, 5355) to (6615, 5565) crosses the board; near its middle
     // some pixel of the line must stand out from the board's mint.
     double line = 1.0;
     for (int dy = -2; dy <= 2; ++dy)
-        line = std::max(line, wcagContrast(image.pixel(420, 364 + dy) | 0xFF000000, chart(0xF2F9F0)));
+        line =
+            std::max(line, wcagContrast(image.pixel(420, 364 + dy) | 0xFF000000, chart(0xF2F9F0)));
     QVERIFY2(line >= 3.0, qPrintable(QStringLiteral("Line6: contrast %1").arg(line)));
 
     // Captions on their boxes.
@@ -477,17 +486,21 @@ void TestBoard::schemesStayReadable()
     };
     for (const Caption& c : captions) {
         const double contrast = captionContrast(image, c.area);
-        QVERIFY2(contrast >= 3.0,
-                 qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(c.what)).arg(contrast)));
+        QVERIFY2(
+            contrast >= 3.0,
+            qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(c.what)).arg(contrast)));
     }
     // Print and Exit: their captions on their white faces.
     for (const char* name : {"cmdprint", "cmdexit"}) {
         const QImage button = f.button(name)->grab().toImage();
         // White, give or take the style's faint shading.
         const QRgb face = commonest(button, button.rect().adjusted(3, 3, -3, -3));
-        QVERIFY2(qRed(face) >= 245 && qGreen(face) >= 245 && qBlue(face) >= 245, qPrintable(hex(face)));
+        QVERIFY2(qRed(face) >= 245 && qGreen(face) >= 245 && qBlue(face) >= 245,
+                 qPrintable(hex(face)));
         const double contrast = captionContrast(button, button.rect().adjusted(3, 3, -3, -3));
-        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(name)).arg(contrast)));
+        QVERIFY2(
+            contrast >= 3.0,
+            qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(name)).arg(contrast)));
     }
 
     // Fixed colours stay: marking boxes white, fills, pin marks, the background picture.
@@ -502,10 +515,10 @@ void TestBoard::schemesStayReadable()
         QCOMPARE(hex(at(image, px(120, 800))), hex(scheme.highlightedText.rgb()));  // DIMM1 box
         QCOMPARE(hex(at(image, px(500, 3450))), hex(scheme.highlightedText.rgb())); // JP4 box
         QCOMPARE(hex(at(image, px(6045, 4850))), hex(scheme.base.rgb()));           // JP3/2/11 box
-        QCOMPARE(hex(at(image, px(2055, 6480))), hex(scheme.base.rgb()));           // title line box
-        QCOMPARE(hex(image.pixel(100, 42)), hex(scheme.windowText.rgb()));          // board outline
-        QCOMPARE(hex(image.pixel(30, 168)), hex(scheme.windowText.rgb()));          // SMC chip
-        QCOMPARE(hex(image.pixel(375, 304)), hex(scheme.windowText.rgb()));         // JP9 F2
+        QCOMPARE(hex(at(image, px(2055, 6480))), hex(scheme.base.rgb()));   // title line box
+        QCOMPARE(hex(image.pixel(100, 42)), hex(scheme.windowText.rgb()));  // board outline
+        QCOMPARE(hex(image.pixel(30, 168)), hex(scheme.windowText.rgb()));  // SMC chip
+        QCOMPARE(hex(image.pixel(375, 304)), hex(scheme.windowText.rgb())); // JP9 F2
         const QImage print = f.button("cmdprint")->grab().toImage();
         QVERIFY(countNear(print, print.rect(), scheme.buttonText.rgb(), 8) > 10);
     }
@@ -548,7 +561,8 @@ void TestBoard::drawingUnchangedByChoices()
     const QImage start = withoutDrivenMarks(f.image());
     for (int entry = 0; entry < 31; ++entry) {
         f.list()->setCurrentIndex(entry);
-        QVERIFY2(withoutDrivenMarks(f.image()) == start, qPrintable(QStringLiteral("entry %1").arg(entry)));
+        QVERIFY2(withoutDrivenMarks(f.image()) == start,
+                 qPrintable(QStringLiteral("entry %1").arg(entry)));
     }
 }
 
@@ -586,11 +600,15 @@ void TestBoard::matchesReference()
         }
     if (differing > 8) {
         got.save(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")));
-        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from the reference, within (%2,%3 %4x%5); "
-                                        "the picture drawn is in %6")
-                             .arg(differing).arg(where.x()).arg(where.y()).arg(where.width())
-                             .arg(where.height())
-                             .arg(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")))));
+        QFAIL(qPrintable(
+            QStringLiteral("%1 pixels differ from the reference, within (%2,%3 %4x%5); "
+                           "the picture drawn is in %6")
+                .arg(differing)
+                .arg(where.x())
+                .arg(where.y())
+                .arg(where.width())
+                .arg(where.height())
+                .arg(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")))));
     }
 }
 
@@ -661,7 +679,8 @@ void TestBoard::linesInPlace()
         for (int dy = -reach; dy <= reach && !found; ++dy)
             for (int dx = -reach; dx <= reach && !found; ++dx)
                 found = isInk(image.pixel(x + dx, y + dy));
-        QVERIFY2(found, qPrintable(QStringLiteral("no line at (%1,%2), t %3").arg(x).arg(y).arg(t)));
+        QVERIFY2(found,
+                 qPrintable(QStringLiteral("no line at (%1,%2), t %3").arg(x).arg(y).arg(t)));
         if (flat) {
             QVERIFY2(!isInk(image.pixel(x, y - 1)) && !isInk(image.pixel(x, y + 1)),
                      qPrintable(QStringLiteral("the stroke at row %1 is not one pixel").arg(y)));
@@ -705,11 +724,14 @@ void TestBoard::chipOutlinesInPlace()
         {"right", {right, y}, {right + 2, y}},
     };
     for (const Side& side : sides) {
-        QVERIFY2(isInk(image.pixel(side.on)),
-                 qPrintable(QStringLiteral("%1 side not at (%2,%3)").arg(QLatin1String(side.name))
-                                .arg(side.on.x()).arg(side.on.y())));
-        QVERIFY2(!isInk(image.pixel(side.outside)),
-                 qPrintable(QStringLiteral("%1 side drawn outside its place").arg(QLatin1String(side.name))));
+        QVERIFY2(isInk(image.pixel(side.on)), qPrintable(QStringLiteral("%1 side not at (%2,%3)")
+                                                             .arg(QLatin1String(side.name))
+                                                             .arg(side.on.x())
+                                                             .arg(side.on.y())));
+        QVERIFY2(
+            !isInk(image.pixel(side.outside)),
+            qPrintable(
+                QStringLiteral("%1 side drawn outside its place").arg(QLatin1String(side.name))));
     }
 }
 
@@ -747,7 +769,8 @@ void TestBoard::fonts_data()
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    const QStringList bookman{QStringLiteral("Bookman Old Style"), QStringLiteral("TeX Gyre Bonum")};
+    const QStringList bookman{QStringLiteral("Bookman Old Style"),
+                              QStringLiteral("TeX Gyre Bonum")};
     const QStringList sans{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
     const QStringList serif{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
     QTest::newRow("window font, 8.25 pt") << int(FontId::Window) << bookman << 11 << false;
@@ -772,9 +795,9 @@ void TestBoard::fonts()
     QCOMPARE(info.pixelSize(), pixels);
     QCOMPARE(info.bold(), bold);
     // The look-alikes are built in, stored uncompressed so they are used in place.
-    for (const char* file : {":/fonts/texgyrebonum-regular.otf", ":/fonts/texgyrebonum-bold.otf",
-                             ":/fonts/LiberationSans-Regular.ttf",
-                             ":/fonts/LiberationSerif-Regular.ttf"}) {
+    for (const char* file :
+         {":/fonts/texgyrebonum-regular.otf", ":/fonts/texgyrebonum-bold.otf",
+          ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSerif-Regular.ttf"}) {
         const QResource resource(QString::fromLatin1(file));
         QVERIFY2(resource.isValid() && resource.size() > 50000, file);
         QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);

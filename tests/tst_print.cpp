@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,9 +24,9 @@ constexpr int kDpi = 100; // resolution of the page image the test looks at
 QImage rasterise(const QString& pdf, const QString& outBase)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         pdf, outBase});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, outBase});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QImage(outBase + QStringLiteral(".png"));
@@ -94,8 +94,8 @@ void TestPrint::pageShowsCurrentChoice()
     // across it, at its own size unless the area is smaller.
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
     const QSizeF drawing(530 / 96.0, 459 / 96.0); // inches
-    const double fit = std::min({1.0, printable.width() / drawing.width(),
-                                 printable.height() / drawing.height()});
+    const double fit =
+        std::min({1.0, printable.width() / drawing.width(), printable.height() / drawing.height()});
     const QPointF origin(printable.left() + (printable.width() - drawing.width() * fit) / 2,
                          printable.top());
     const double scale = kDpi / 96.0 * fit; // page pixels per design pixel

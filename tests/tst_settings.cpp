@@ -147,7 +147,8 @@ void TestSettings::catalogue()
 void TestSettings::catalogueShape()
 {
     QCOMPARE(InitialCpuIndex, 4);
-    QCOMPARE(qs(CpuCatalogue[InitialCpuIndex].text), QStringLiteral(" INTEL PENTIUM 133 MHz (3.3v)"));
+    QCOMPARE(qs(CpuCatalogue[InitialCpuIndex].text),
+             QStringLiteral(" INTEL PENTIUM 133 MHz (3.3v)"));
     // Which entries share a setting: 23 and 25 (18), 22 and 24 (19), nobody else.
     std::map<int, std::vector<int>> bySetting;
     for (int i = 0; i < int(CpuCatalogue.size()); ++i)
@@ -285,8 +286,11 @@ void TestSettings::rowInvariants()
         const QByteArray where = "setting " + QByteArray::number(setting);
         QVERIFY2(!closed(s, "A1jp9") && !closed(s, "A2jp9"), where + ": JP9 row A must be open");
         QVERIFY2(closed(s, "B1jp9") && closed(s, "b2jp9"), where + ": JP9 row B must be closed");
-        for (auto [one, two] : {std::pair{"v1jp2", "v2jp2"}, {"v1jp3", "v2jp3"},
-                                {"v1jp10", "v2jp10"}, {"c1jp9", "c2jp9"}, {"d1jp9", "d2jp9"},
+        for (auto [one, two] : {std::pair{"v1jp2", "v2jp2"},
+                                {"v1jp3", "v2jp3"},
+                                {"v1jp10", "v2jp10"},
+                                {"c1jp9", "c2jp9"},
+                                {"d1jp9", "d2jp9"},
                                 {"e1jp9", "e2jp9"}})
             QVERIFY2(closed(s, one) == closed(s, two), where + ": half a cap on " + one);
         for (const char* jp : {"jp5", "jp6", "jp7", "jp8"}) {
@@ -320,8 +324,7 @@ void TestSettings::showJumpersWritesEveryPinOnce_data()
 {
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("entry 4, tag 302 -> setting 3")
-        << 302 << "OCCCCOOCCOOCCOOCCCCOOCCOOCCOCCCCOO";
+    QTest::newRow("entry 4, tag 302 -> setting 3") << 302 << "OCCCCOOCCOOCCOOCCCCOOCCOOCCOCCCCOO";
     QTest::newRow("entry 30, AMD K6 PR233 -> setting 29")
         << 2902 << "OCCCCOOCCOOOOOOCCCCOOOOOOCCOOOCCCC";
     QTest::newRow("tag 1999 -> setting 19") << 1999 << "OCCOCCCCOOOOOOOCCCCCCCCOOCCOCCCCOO";
@@ -391,7 +394,6 @@ void TestSettings::showJumpersReadsAfresh()
     QCOMPARE(ShowJumpers(view), ShowResult::Shown);
     QCOMPARE(view.writes, first);
 }
-
 
 QTEST_APPLESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -5,17 +5,17 @@
 #include "jumpers.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QComboBox>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <memory>
 
@@ -104,8 +104,8 @@ void TestWindow::startUp()
     QCOMPARE(s.window->lastShowResult(), ShowResult::Shown);
     // Centred on the screen; offscreen there is no frame round it.
     const QRect screen = s.window->screen()->geometry();
-    QCOMPARE(s.window->frameGeometry().topLeft(),
-             QPoint(screen.x() + (screen.width() - 530) / 2, screen.y() + (screen.height() - 459) / 2));
+    QCOMPARE(s.window->frameGeometry().topLeft(), QPoint(screen.x() + (screen.width() - 530) / 2,
+                                                         screen.y() + (screen.height() - 459) / 2));
     QCOMPARE(QApplication::focusWidget(), s.list());
     const QImage image = s.picture();
     QCOMPARE(checkDriven(image, kSetting3), QString());
@@ -303,19 +303,32 @@ void TestWindow::accessibleJumpers_data()
     QTest::addColumn<QString>("jumper");
     QTest::addColumn<QString>("state");
     // Entry 4 shows setting 3, entry 30 setting 29.
-    QTest::newRow("entry 4: JP6") << 4 << "JP6" << "pins 2-3 closed";
-    QTest::newRow("entry 4: JP7") << 4 << "JP7" << "pins 1-2 closed";
-    QTest::newRow("entry 4: JP1") << 4 << "JP1" << "pins 1 to 4 closed";
-    QTest::newRow("entry 4: JP9") << 4 << "JP9" << "rows B, C and E closed";
-    QTest::newRow("entry 4: JP3") << 4 << "JP3" << "pins 1-2 closed";
-    QTest::newRow("entry 4: JP2") << 4 << "JP2" << "open";
-    QTest::newRow("entry 4: JP4, fixed") << 4 << "JP4" << "pins 1-2 closed";
-    QTest::newRow("entry 4: JP11, fixed") << 4 << "JP11" << "open";
-    QTest::newRow("entry 30: JP1") << 30 << "JP1" << "pins 3 to 6 closed";
-    QTest::newRow("entry 30: JP9") << 30 << "JP9" << "rows B and C closed";
-    QTest::newRow("entry 30: JP3") << 30 << "JP3" << "open";
-    QTest::newRow("entry 15: JP5") << 15 << "JP5" << "pins 2-3 closed";
-    QTest::newRow("entry 11: JP10") << 11 << "JP10" << "pins 1-2 closed";
+    QTest::newRow("entry 4: JP6") << 4 << "JP6"
+                                  << "pins 2-3 closed";
+    QTest::newRow("entry 4: JP7") << 4 << "JP7"
+                                  << "pins 1-2 closed";
+    QTest::newRow("entry 4: JP1") << 4 << "JP1"
+                                  << "pins 1 to 4 closed";
+    QTest::newRow("entry 4: JP9") << 4 << "JP9"
+                                  << "rows B, C and E closed";
+    QTest::newRow("entry 4: JP3") << 4 << "JP3"
+                                  << "pins 1-2 closed";
+    QTest::newRow("entry 4: JP2") << 4 << "JP2"
+                                  << "open";
+    QTest::newRow("entry 4: JP4, fixed") << 4 << "JP4"
+                                         << "pins 1-2 closed";
+    QTest::newRow("entry 4: JP11, fixed") << 4 << "JP11"
+                                          << "open";
+    QTest::newRow("entry 30: JP1") << 30 << "JP1"
+                                   << "pins 3 to 6 closed";
+    QTest::newRow("entry 30: JP9") << 30 << "JP9"
+                                   << "rows B and C closed";
+    QTest::newRow("entry 30: JP3") << 30 << "JP3"
+                                   << "open";
+    QTest::newRow("entry 15: JP5") << 15 << "JP5"
+                                   << "pins 2-3 closed";
+    QTest::newRow("entry 11: JP10") << 11 << "JP10"
+                                    << "pins 1-2 closed";
 }
 
 void TestWindow::accessibleJumpers()
@@ -393,7 +406,7 @@ void TestWindow::stress()
     Shown s;
     const QImage start = withoutDrivenMarks(s.image());
     QRandomGenerator random(1997);
-    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+    const Qt::Key keys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
                             Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     s.list()->setFocus();
     for (int i = 0; i < 4000; ++i) {

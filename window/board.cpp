@@ -52,9 +52,9 @@ Board::Board()
             caption.setText(QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
             caption.setTextFormat(Qt::PlainText);
             caption.prepare(QTransform(), boardFont(e.font));
-            m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top),
-                                 std::ceil(caption.size().width()),
-                                 std::ceil(caption.size().height()));
+            m_bounds[i] =
+                QRectF(twipsToPixel(e.left), twipsToPixel(e.top), std::ceil(caption.size().width()),
+                       std::ceil(caption.size().height()));
             break;
         }
         default:
@@ -77,8 +77,8 @@ std::optional<QRectF> Board::setFill(std::string_view name, std::uint32_t bgr)
 {
     const std::optional<std::size_t> index = find(name);
     const bool filled = index
-        && (kElements[*index].kind == ElementKind::Square
-            || kElements[*index].kind == ElementKind::Rectangle);
+                        && (kElements[*index].kind == ElementKind::Square
+                            || kElements[*index].kind == ElementKind::Rectangle);
     // Only the jumper settings set fills, by the names they share with the drawing (checked
     // when the program is compiled), so a name that misses is a programming error.
     Q_ASSERT_X(filled, "Board::setFill", "no filled shape of that name on the board");

@@ -34,7 +34,7 @@ constexpr std::size_t kMostPins = 12; // JP9: six rows of two
 
 struct JumperPins {
     std::string_view name;
-    bool rows = false; // JP9: pairs of pins named by row letter
+    bool rows = false;                     // JP9: pairs of pins named by row letter
     std::array<PinMark, kMostPins> pins{}; // pin 1 first; JP9 row by row, pin 1 then pin 2
     int count = 0;
 };
@@ -103,16 +103,12 @@ public:
     BoardPart(const BoardAccessible* parent, int index)
         : m_parent(parent)
         , m_index(index)
-    {
-    }
+    {}
 
     bool isValid() const override { return m_parent->isValid(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_parent->window(); }
-    QAccessibleInterface* parent() const override
-    {
-        return const_cast<BoardAccessible*>(m_parent);
-    }
+    QAccessibleInterface* parent() const override { return const_cast<BoardAccessible*>(m_parent); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -167,10 +163,7 @@ public:
 
 private:
     bool isJumper() const { return m_index < jumperCount(); }
-    std::size_t caption() const
-    {
-        return helpCaptions()[std::size_t(m_index - jumperCount())];
-    }
+    std::size_t caption() const { return helpCaptions()[std::size_t(m_index - jumperCount())]; }
 
     const BoardAccessible* m_parent;
     int m_index;
@@ -234,8 +227,7 @@ QString jumperStateText(const Board& board, int jumper)
 
 BoardAccessible::BoardAccessible(BoardView* view)
     : QAccessibleWidget(view, QAccessible::Graphic, QStringLiteral("ORVEX board"))
-{
-}
+{}
 
 BoardAccessible::~BoardAccessible()
 {

@@ -175,10 +175,11 @@ QPalette whiteFacePalette(const QPalette& scheme, const QColor& text)
     const QColor white = Qt::white;
     QPalette pal;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
             pal.setColor(group, role, text);
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window,
-                                         QPalette::AlternateBase})
+        for (QPalette::ColorRole role :
+             {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::AlternateBase})
             pal.setColor(group, role, white);
         // The selection: the scheme's where its text reads on it and it stands out from the
         // white list, else the standard scheme's blue with white text.

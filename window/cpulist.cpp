@@ -57,8 +57,7 @@ public:
     explicit SpaceInName(QComboBox* list)
         : QObject(list)
         , m_list(list)
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

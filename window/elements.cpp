@@ -10,16 +10,20 @@ namespace {
 // Both cache chips carry the same help text.
 constexpr std::string_view kCacheChipHelp =
     "It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.";
-constexpr std::string_view kSimm4Help = "Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. ";
-constexpr std::string_view kSimm3Help = "This motherboard will support DRAM size from 8MB to 512 MB .";
-constexpr std::string_view kSimm2Help = "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.";
+constexpr std::string_view kSimm4Help =
+    "Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. ";
+constexpr std::string_view kSimm3Help =
+    "This motherboard will support DRAM size from 8MB to 512 MB .";
+constexpr std::string_view kSimm2Help =
+    "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.";
 constexpr std::string_view kSimm1Help = "SIMM 1/2/3/4 are auto bank.";
 constexpr std::string_view kDimm1Help = "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.";
 constexpr std::string_view kGreenLedHelp = "An optional jumper for Green function.";
 constexpr std::string_view kExtSmiHelp = "An optional jumper for Green feature. ";
 constexpr std::string_view kJp10Help = "Use for Cyrix CPU only.";
 constexpr std::string_view kBiosHelp = "AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.";
-constexpr std::string_view kJp4Help = "To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.";
+constexpr std::string_view kJp4Help = "To clear CMOS , move the jumper to 2-3, power on for about "
+                                      "7 Sec. then off, put the jumper back to 1-2.";
 
 // Row builders: each makes one element from the numbers of its row in the board's chart
 // (places and sizes in twips, colours 0xBBGGRR or a system colour).
@@ -54,8 +58,8 @@ constexpr Element rectangle(std::string_view name, int left, int top, int width,
     return e;
 }
 
-constexpr Element roundedRectangle(std::string_view name, int left, int top, int width,
-                                   int height, Colour outline, Colour fill)
+constexpr Element roundedRectangle(std::string_view name, int left, int top, int width, int height,
+                                   Colour outline, Colour fill)
 {
     Element e = square(name, left, top, width, height, outline, fill);
     e.kind = ElementKind::RoundedRectangle;
@@ -90,11 +94,11 @@ constexpr Element label(std::string_view name, int left, int top, int width, int
 
 // A caption with a help tooltip: its text is red, and only such captions are.
 constexpr Element helpCaption(std::string_view name, int left, int top, int width, int height,
-                              std::string_view caption, FontId font, Align align,
-                              Colour background, std::string_view help)
+                              std::string_view caption, FontId font, Align align, Colour background,
+                              std::string_view help)
 {
-    Element e = label(name, left, top, width, height, caption, font, align, fixed(0x0000FF),
-                      background);
+    Element e =
+        label(name, left, top, width, height, caption, font, align, fixed(0x0000FF), background);
     e.tooltip = help;
     return e;
 }
@@ -319,7 +323,6 @@ constexpr std::array<Element, kElementCount> kElements = {
 
 namespace {
 
-
 constexpr bool sameColour(Colour a, Colour b)
 {
     return a.role == b.role && (a.role != ColourRole::Fixed || a.bgr == b.bgr);
@@ -327,7 +330,8 @@ constexpr bool sameColour(Colour a, Colour b)
 
 constexpr bool isShape(ElementKind k)
 {
-    return k == ElementKind::Square || k == ElementKind::Rectangle || k == ElementKind::RoundedRectangle;
+    return k == ElementKind::Square || k == ElementKind::Rectangle
+           || k == ElementKind::RoundedRectangle;
 }
 
 constexpr std::size_t indexOf(std::string_view name)
@@ -402,7 +406,8 @@ constexpr bool tooltipsExactlyOnRedText()
 constexpr bool onlyLabel1Transparent()
 {
     for (const Element& e : kElements)
-        if (e.kind == ElementKind::Label && (e.fill.role == ColourRole::None) != (e.name == "Label1"))
+        if (e.kind == ElementKind::Label
+            && (e.fill.role == ColourRole::None) != (e.name == "Label1"))
             return false;
     return true;
 }
@@ -429,8 +434,8 @@ constexpr bool insideDrawingArea()
 {
     for (const Element& e : kElements) {
         if (e.kind == ElementKind::Line) {
-            if (e.x1 < 0 || e.x2 < 0 || e.y1 < 0 || e.y2 < 0 || e.x1 > kAreaWidthTwips || e.x2 > kAreaWidthTwips
-                || e.y1 > kAreaHeightTwips || e.y2 > kAreaHeightTwips)
+            if (e.x1 < 0 || e.x2 < 0 || e.y1 < 0 || e.y2 < 0 || e.x1 > kAreaWidthTwips
+                || e.x2 > kAreaWidthTwips || e.y1 > kAreaHeightTwips || e.y2 > kAreaHeightTwips)
                 return false;
         } else if (e.left < 0 || e.top < 0 || e.left + e.width > kAreaWidthTwips
                    || e.top + e.height > kAreaHeightTwips) {
@@ -469,7 +474,8 @@ constexpr bool drawsEveryPinMark()
     for (const PinMark& p : AllPinMarks) {
         const std::size_t i = indexOf(p.name);
         if (i == kElements.size()
-            || (kElements[i].kind != ElementKind::Square && kElements[i].kind != ElementKind::Rectangle))
+            || (kElements[i].kind != ElementKind::Square
+                && kElements[i].kind != ElementKind::Rectangle))
             return false;
     }
     return true;
@@ -498,8 +504,8 @@ constexpr bool pinMarksWellFormed()
             return false;
     }
     return marks == AllPinMarks.size() && closed == 2
-        && sameColour(kElements[indexOf("h1jp4")].fill, fixed(kClosedColour))
-        && sameColour(kElements[indexOf("h2jp4")].fill, fixed(kClosedColour));
+           && sameColour(kElements[indexOf("h1jp4")].fill, fixed(kClosedColour))
+           && sameColour(kElements[indexOf("h2jp4")].fill, fixed(kClosedColour));
 }
 
 constexpr bool picturesWellFormed()
@@ -512,14 +518,15 @@ constexpr bool picturesWellFormed()
             ++sockets;
     }
     return sockets == 1 && kElements[indexOf("Image2")].picture == PictureId::Socket
-        && kElements[indexOf("Image2")].outline.role == ColourRole::None
-        && sameColour(kElements[indexOf("Image1")].outline, kWindowText);
+           && kElements[indexOf("Image2")].outline.role == ColourRole::None
+           && sameColour(kElements[indexOf("Image1")].outline, kWindowText);
 }
 
 static_assert(kElements.size() == 136);
 static_assert(namesUnique());
 static_assert(countKind(ElementKind::Square) == 25);
-static_assert(countKind(ElementKind::Rectangle) == 57); // 16 pin marks, 37 board shapes, 4 legend samples
+static_assert(countKind(ElementKind::Rectangle)
+              == 57); // 16 pin marks, 37 board shapes, 4 legend samples
 static_assert(countKind(ElementKind::RoundedRectangle) == 1);
 static_assert(countKind(ElementKind::Line) == 10);
 static_assert(countKind(ElementKind::Label) == 41);
@@ -548,7 +555,8 @@ static_assert(inFrontOf("Label8", "Shape37") && inFrontOf("Shape31", "Label13"))
 static_assert(inFrontOf("Label12", "Shape35") && inFrontOf("Label14", "Shape36"));
 static_assert(inFrontOf("Label31", "Label30") && inFrontOf("Label30", "Label29"));
 static_assert(inFrontOf("Label23", "Line5") && inFrontOf("Label38", "Label36"));
-static_assert(inFrontOf("Line6", "Label40") && inFrontOf("Line4", "Label38") && inFrontOf("Line3", "Label36"));
+static_assert(inFrontOf("Line6", "Label40") && inFrontOf("Line4", "Label38")
+              && inFrontOf("Line3", "Label36"));
 static_assert(inFrontOf("Shape4", "Shape3") && inFrontOf("Shape9", "Shape8"));
 
 } // namespace

@@ -29,7 +29,10 @@ struct Colour {
     std::uint32_t bgr = 0; ///< 0xBBGGRR, used only when role is Fixed
 };
 
-constexpr Colour fixed(std::uint32_t bgr) { return {ColourRole::Fixed, bgr}; }
+constexpr Colour fixed(std::uint32_t bgr)
+{
+    return {ColourRole::Fixed, bgr};
+}
 inline constexpr Colour kNoColour{ColourRole::None, 0};
 inline constexpr Colour kWindowText{ColourRole::WindowText, 0};
 inline constexpr Colour kButtonText{ColourRole::ButtonText, 0};
@@ -46,17 +49,17 @@ enum class ElementKind : std::uint8_t {
     RoundedRectangle, ///< the legend box
     Line,
     Label,
-    Picture,          ///< picture frame: optional single border, optional picture
+    Picture, ///< picture frame: optional single border, optional picture
 };
 
 /// The fonts of the drawing. Sizes are points of the 96-dpi design.
 enum class FontId : std::uint8_t {
-    Window,       ///< "Bookman Old Style" 8.25, regular: the window's font
-    WindowBold,   ///< "Bookman Old Style" 8.25, bold
-    Title,        ///< "Bookman Old Style" 9, regular
-    SansSerif,    ///< "MS Sans Serif" 8.25, regular
-    TimesRoman,   ///< "Times New Roman" 8.25, regular
-    SmallSerif,   ///< "MS Serif" 6, regular
+    Window,     ///< "Bookman Old Style" 8.25, regular: the window's font
+    WindowBold, ///< "Bookman Old Style" 8.25, bold
+    Title,      ///< "Bookman Old Style" 9, regular
+    SansSerif,  ///< "MS Sans Serif" 8.25, regular
+    TimesRoman, ///< "Times New Roman" 8.25, regular
+    SmallSerif, ///< "MS Serif" 6, regular
 };
 
 enum class Align : std::uint8_t { Left, Centre };
@@ -71,13 +74,13 @@ struct Element {
     /// caption in its font, so its width and height are the chart's, kept as a guide and
     /// drawn by nothing; its alignment then changes nothing either.
     int left = 0, top = 0, width = 0, height = 0;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;           ///< end points of a line
-    Colour outline;   ///< shape outline, line colour, picture border
-    Colour fill;      ///< shape fill (at creation, for pin marks); label background
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< end points of a line
+    Colour outline;                     ///< shape outline, line colour, picture border
+    Colour fill; ///< shape fill (at creation, for pin marks); label background
     std::string_view caption;
     FontId font = FontId::Window;
     Align align = Align::Left;
-    Colour text;      ///< label text colour
+    Colour text; ///< label text colour
     std::string_view tooltip;
     PictureId picture = PictureId::None;
 };

@@ -45,7 +45,7 @@ QString resolveFamily(const Family& f, const QStringList& installed)
         const int handle =
             resource.compressionAlgorithm() == QResource::NoCompression
                 ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                      reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                    reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
                 : QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         const QStringList families = QFontDatabase::applicationFontFamilies(handle);
         if (name.isEmpty() && !families.isEmpty())
@@ -69,7 +69,10 @@ QString familyName(FamilyId id)
 }
 
 // Points of the 96-dpi design to pixels: 8.25 pt is 11 px, 9 pt is 12 px, 6 pt is 8 px.
-constexpr int pixels(double points) { return int(points * 96.0 / 72.0 + 0.5); }
+constexpr int pixels(double points)
+{
+    return int(points * 96.0 / 72.0 + 0.5);
+}
 
 QFont makeFont(FamilyId family, double points, bool bold)
 {

@@ -32,22 +32,22 @@ namespace {
 // ---------------------------------------------------------------------------
 // Colours (as RGB; the board's colour values are noted as 0xBBGGRR beside them)
 
-constexpr QRgb kMint = qRgb(0xF0, 0xF9, 0xF2);      // 0xF2F9F0 background ground
+constexpr QRgb kMint = qRgb(0xF0, 0xF9, 0xF2); // 0xF2F9F0 background ground
 constexpr QRgb kBlack = qRgb(0x00, 0x00, 0x00);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
-constexpr QRgb kOrchid = qRgb(0xD5, 0x7C, 0xBC);    // 0xBC7CD5 model name
-constexpr QRgb kDeepPink = qRgb(0xCE, 0x13, 0x85);  // 0x8513CE maker's line
+constexpr QRgb kOrchid = qRgb(0xD5, 0x7C, 0xBC);   // 0xBC7CD5 model name
+constexpr QRgb kDeepPink = qRgb(0xCE, 0x13, 0x85); // 0x8513CE maker's line
 
-constexpr QRgb kCream = qRgb(0xF8, 0xF9, 0xE1);     // 0xE1F9F8 socket body and tabs
-constexpr QRgb kShadow = qRgb(0x7C, 0x7C, 0x70);    // 0x707C7C body shadow
-constexpr QRgb kMaroon = qRgb(0x5E, 0x0A, 0x07);    // 0x070A5E lever bar
-constexpr QRgb kPale = qRgb(0xEA, 0xF5, 0xBC);      // 0xBCF5EA lever tab
-constexpr QRgb kGreen = qRgb(0x00, 0x41, 0x1F);     // 0x1F4100 processor
+constexpr QRgb kCream = qRgb(0xF8, 0xF9, 0xE1);      // 0xE1F9F8 socket body and tabs
+constexpr QRgb kShadow = qRgb(0x7C, 0x7C, 0x70);     // 0x707C7C body shadow
+constexpr QRgb kMaroon = qRgb(0x5E, 0x0A, 0x07);     // 0x070A5E lever bar
+constexpr QRgb kPale = qRgb(0xEA, 0xF5, 0xBC);       // 0xBCF5EA lever tab
+constexpr QRgb kGreen = qRgb(0x00, 0x41, 0x1F);      // 0x1F4100 processor
 constexpr QRgb kSocketGrey = qRgb(0x99, 0x99, 0x99); // 0x999999 "SOCKET 7"
 
-constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);       // 0x0000FF icon disc, bright
-constexpr QRgb kDarkRed = qRgb(0x80, 0x00, 0x00);   // 0x000080 icon disc, dark
-constexpr QRgb kMidGrey = qRgb(0x80, 0x80, 0x80);   // 0x808080 icon letter corners
+constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);     // 0x0000FF icon disc, bright
+constexpr QRgb kDarkRed = qRgb(0x80, 0x00, 0x00); // 0x000080 icon disc, dark
+constexpr QRgb kMidGrey = qRgb(0x80, 0x80, 0x80); // 0x808080 icon letter corners
 
 // ---------------------------------------------------------------------------
 // Geometry of the background picture
@@ -76,15 +76,15 @@ constexpr int kIconLargeSize = 48;
 constexpr int kOutlinePixelSize = 400;
 
 struct Fonts {
-    QString bonum;  // family name of TeX Gyre Bonum (bold face loaded)
+    QString bonum; // family name of TeX Gyre Bonum (bold face loaded)
 };
 
-std::optional<Fonts> loadFonts(const QString &dir)
+std::optional<Fonts> loadFonts(const QString& dir)
 {
     const QStringList files = {QStringLiteral("texgyrebonum-bold.otf"),
                                QStringLiteral("texgyrebonum-regular.otf")};
     Fonts fonts;
-    for (const QString &file : files) {
+    for (const QString& file : files) {
         const QString path = QDir(dir).filePath(file);
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
@@ -101,7 +101,7 @@ std::optional<Fonts> loadFonts(const QString &dir)
     return fonts;
 }
 
-QFont boldSerif(const Fonts &fonts)
+QFont boldSerif(const Fonts& fonts)
 {
     QFont font(fonts.bonum);
     font.setStyleName(QStringLiteral("Bold"));
@@ -113,14 +113,14 @@ QFont boldSerif(const Fonts &fonts)
     return font;
 }
 
-QPainterPath textPath(const QFont &font, const QString &text)
+QPainterPath textPath(const QFont& font, const QString& text)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
     return path;
 }
 
-void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
+void fillPath(QPainter& painter, const QPainterPath& path, QRgb colour)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -132,8 +132,8 @@ void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
 
 // Draws one line of text so that its ink is centred on `centre`, with the
 // height of its capital letters `capHeight` pixels.
-void drawCentredText(QPainter &painter, const Fonts &fonts, const QString &text,
-                     QPointF centre, qreal capHeight, QRgb colour)
+void drawCentredText(QPainter& painter, const Fonts& fonts, const QString& text, QPointF centre,
+                     qreal capHeight, QRgb colour)
 {
     const QFont font = boldSerif(fonts);
     const qreal scale = capHeight / textPath(font, QStringLiteral("H")).boundingRect().height();
@@ -149,7 +149,7 @@ void drawCentredText(QPainter &painter, const Fonts &fonts, const QString &text,
 // ---------------------------------------------------------------------------
 // Background picture
 
-QImage makeBackground(const Fonts &fonts)
+QImage makeBackground(const Fonts& fonts)
 {
     QImage image(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
     image.fill(kMint);
@@ -179,11 +179,10 @@ QImage makeBackground(const Fonts &fonts)
         const qreal last = kNameBand.bottom() + 1 - 2.2;
         const qreal gap = ((last - first) - inkLength * scale) / (letters.size() - 1);
         qreal y = first;
-        for (const QPainterPath &letter : letters) {
+        for (const QPainterPath& letter : letters) {
             const QRectF r = letter.boundingRect();
             // Glyph (gx, gy) -> (xRight - (gy - top) * scale, y + (gx - left) * scale)
-            const QTransform t(0, scale, -scale, 0, xRight + top * scale,
-                               y - r.left() * scale);
+            const QTransform t(0, scale, -scale, 0, xRight + top * scale, y - r.left() * scale);
             fillPath(painter, t.map(letter), kOrchid);
             y += r.width() * scale + gap;
         }
@@ -217,7 +216,7 @@ QImage makeBackground(const Fonts &fonts)
 // ---------------------------------------------------------------------------
 // Processor-socket picture
 
-QImage makeSocket(const Fonts &fonts)
+QImage makeSocket(const Fonts& fonts)
 {
     QImage image(kSocketWidth, kSocketHeight, QImage::Format_RGB32);
     image.fill(kWhite);
@@ -238,7 +237,7 @@ QImage makeSocket(const Fonts &fonts)
         QRect(body.right() - 46 - tabWidth + 1, body.bottom() + 1, tabWidth, tabHeight),
     };
 
-    auto outlinedBox = [&](const QRect &r, QRgb fill) {
+    auto outlinedBox = [&](const QRect& r, QRgb fill) {
         painter.fillRect(r, QColor(kBlack));
         painter.fillRect(r.adjusted(outline, outline, -outline, -outline), QColor(fill));
     };
@@ -248,9 +247,9 @@ QImage makeSocket(const Fonts &fonts)
     painter.fillRect(tabs[2].translated(shadowOffset, shadowOffset), QColor(kShadow));
     painter.fillRect(tabs[3].translated(shadowOffset, shadowOffset), QColor(kShadow));
 
-    for (const QRect &tab : tabs)
-        outlinedBox(tab.adjusted(0, tab.top() < body.top() ? 0 : -outline,
-                                 0, tab.top() < body.top() ? outline : 0),
+    for (const QRect& tab : tabs)
+        outlinedBox(tab.adjusted(0, tab.top() < body.top() ? 0 : -outline, 0,
+                                 tab.top() < body.top() ? outline : 0),
                     kCream);
     outlinedBox(body, kCream);
 
@@ -270,8 +269,7 @@ QImage makeSocket(const Fonts &fonts)
                                QStringLiteral("CYRIX"), QStringLiteral("CPU")};
     const qreal pitch = cpu.height() / qreal(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
-        const QPointF centre(cpu.left() + cpu.width() / 2.0,
-                             cpu.top() + pitch * (i + 0.5));
+        const QPointF centre(cpu.left() + cpu.width() / 2.0, cpu.top() + pitch * (i + 0.5));
         drawCentredText(painter, fonts, lines[i], centre, 22.0, kWhite);
     }
 
@@ -279,8 +277,7 @@ QImage makeSocket(const Fonts &fonts)
     const qreal textTop = cpu.bottom() + 7 + 1;
     const QPointF socketCentre(cpu.left() + cpu.width() / 2.0,
                                (textTop + body.bottom() - outline) / 2.0 + 1);
-    drawCentredText(painter, fonts, QStringLiteral("SOCKET 7"), socketCentre, 24.0,
-                    kSocketGrey);
+    drawCentredText(painter, fonts, QStringLiteral("SOCKET 7"), socketCentre, 24.0, kSocketGrey);
 
     painter.end();
     return image;
@@ -291,12 +288,10 @@ QImage makeSocket(const Fonts &fonts)
 
 // The 16-colour palette of the icon.
 constexpr std::array<QRgb, 16> kIconPalette = {
-    qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00),
-    qRgb(0x80, 0x80, 0x00), qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x00, 0x80),
-    qRgb(0x00, 0x80, 0x80), qRgb(0xC0, 0xC0, 0xC0), qRgb(0x80, 0x80, 0x80),
-    qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00), qRgb(0xFF, 0xFF, 0x00),
-    qRgb(0x00, 0x00, 0xFF), qRgb(0xFF, 0x00, 0xFF), qRgb(0x00, 0xFF, 0xFF),
-    qRgb(0xFF, 0xFF, 0xFF),
+    qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00), qRgb(0x80, 0x80, 0x00),
+    qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x00, 0x80), qRgb(0x00, 0x80, 0x80), qRgb(0xC0, 0xC0, 0xC0),
+    qRgb(0x80, 0x80, 0x80), qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00), qRgb(0xFF, 0xFF, 0x00),
+    qRgb(0x00, 0x00, 0xFF), qRgb(0xFF, 0x00, 0xFF), qRgb(0x00, 0xFF, 0xFF), qRgb(0xFF, 0xFF, 0xFF),
 };
 
 int paletteIndex(QRgb colour)
@@ -310,7 +305,7 @@ int paletteIndex(QRgb colour)
 // a two-row ascender.
 struct Glyph {
     char letter;
-    std::array<const char *, 7> rows;
+    std::array<const char*, 7> rows;
 };
 
 constexpr std::array<Glyph, 6> kIconGlyphs = {{
@@ -322,17 +317,17 @@ constexpr std::array<Glyph, 6> kIconGlyphs = {{
     {'n', {"...", "...", "##+", "#.#", "#.#", "#.#", "#.#"}},
 }};
 
-const Glyph *findGlyph(char c)
+const Glyph* findGlyph(char c)
 {
-    for (const Glyph &g : kIconGlyphs)
+    for (const Glyph& g : kIconGlyphs)
         if (g.letter == c)
             return &g;
     return nullptr;
 }
 
-const char *const kIconWord = "brevane";
-constexpr int kIconTextLeft = 2;  // first column of the word
-constexpr int kIconTextTop = 12;  // top row of the ascender of "b"
+const char* const kIconWord = "brevane";
+constexpr int kIconTextLeft = 2; // first column of the word
+constexpr int kIconTextTop = 12; // top row of the ascender of "b"
 
 QImage makeIcon()
 {
@@ -346,7 +341,7 @@ QImage makeIcon()
     image.fill(black);
 
     // Disc 29 pixels across, centred on the icon, as a checkerboard.
-    const qreal centre = 15.5;  // the middle of pixel 15: 29 pixels, 1..29
+    const qreal centre = 15.5; // the middle of pixel 15: 29 pixels, 1..29
     const qreal radius = 14.5;
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = 0; x < kIconSize; ++x) {
@@ -357,8 +352,8 @@ QImage makeIcon()
     }
 
     int left = kIconTextLeft;
-    for (const char *p = kIconWord; *p; ++p) {
-        const Glyph *glyph = findGlyph(*p);
+    for (const char* p = kIconWord; *p; ++p) {
+        const Glyph* glyph = findGlyph(*p);
         for (int row = 0; row < int(glyph->rows.size()); ++row) {
             for (int col = 0; col < 3; ++col) {
                 const char cell = glyph->rows[row][col];
@@ -373,7 +368,7 @@ QImage makeIcon()
     return image;
 }
 
-QImage makeLargeIcon(const QImage &icon)
+QImage makeLargeIcon(const QImage& icon)
 {
     return icon.convertToFormat(QImage::Format_RGB32)
         .scaled(kIconLargeSize, kIconLargeSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -382,11 +377,14 @@ QImage makeLargeIcon(const QImage &icon)
 // ---------------------------------------------------------------------------
 // Checks
 
-class Checker {
+class Checker
+{
 public:
-    explicit Checker(const char *picture) : m_picture(picture) {}
+    explicit Checker(const char* picture)
+        : m_picture(picture)
+    {}
 
-    void require(bool ok, const std::string &what)
+    void require(bool ok, const std::string& what)
     {
         if (!ok) {
             std::fprintf(stderr, "makeassets: %s: %s\n", m_picture, what.c_str());
@@ -396,14 +394,14 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    const char *m_picture;
+    const char* m_picture;
     bool m_ok = true;
 };
 
-std::string rectText(const QRect &r)
+std::string rectText(const QRect& r)
 {
-    return "columns " + std::to_string(r.left()) + ".." + std::to_string(r.right()) +
-           ", rows " + std::to_string(r.top()) + ".." + std::to_string(r.bottom());
+    return "columns " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + ", rows "
+           + std::to_string(r.top()) + ".." + std::to_string(r.bottom());
 }
 
 // True if `c` lies between the ground and `ink`, channel by channel, as a
@@ -411,19 +409,19 @@ std::string rectText(const QRect &r)
 bool isBlend(QRgb c, QRgb ground, QRgb ink)
 {
     auto between = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
-    return between(qRed(c), qRed(ground), qRed(ink)) &&
-           between(qGreen(c), qGreen(ground), qGreen(ink)) &&
-           between(qBlue(c), qBlue(ground), qBlue(ink));
+    return between(qRed(c), qRed(ground), qRed(ink))
+           && between(qGreen(c), qGreen(ground), qGreen(ink))
+           && between(qBlue(c), qBlue(ground), qBlue(ink));
 }
 
 struct InkReport {
-    QRect bounds;     // bounding box of the non-ground pixels
-    int full = 0;     // pixels of exactly the ink colour
-    int edge = 0;     // smoothed edge pixels
-    int foreign = 0;  // pixels that are neither ground nor a blend towards ink
+    QRect bounds;    // bounding box of the non-ground pixels
+    int full = 0;    // pixels of exactly the ink colour
+    int edge = 0;    // smoothed edge pixels
+    int foreign = 0; // pixels that are neither ground nor a blend towards ink
 };
 
-InkReport measureInk(const QImage &image, const QRect &band, QRgb ground, QRgb ink)
+InkReport measureInk(const QImage& image, const QRect& band, QRgb ground, QRgb ink)
 {
     InkReport report;
     for (int y = band.top(); y <= band.bottom(); ++y) {
@@ -443,7 +441,7 @@ InkReport measureInk(const QImage &image, const QRect &band, QRgb ground, QRgb i
     return report;
 }
 
-bool checkBackground(const QImage &image, bool verbose)
+bool checkBackground(const QImage& image, bool verbose)
 {
     Checker check("background.png");
     check.require(image.width() == kBackgroundWidth && image.height() == kBackgroundHeight,
@@ -465,14 +463,14 @@ bool checkBackground(const QImage &image, bool verbose)
         }
     }
     check.require(frameFaults == 0, "the frame must be black along all four edges");
-    check.require(strays == 0, std::to_string(strays) +
-                                   " non-ground pixels outside the frame, name and maker bands");
+    check.require(strays == 0, std::to_string(strays)
+                                   + " non-ground pixels outside the frame, name and maker bands");
 
     const InkReport name = measureInk(image, kNameBand, kMint, kOrchid);
     const InkReport maker = measureInk(image, kMakerBand, kMint, kDeepPink);
     if (verbose) {
-        std::printf("background.png: name %s; maker's line %s\n",
-                    rectText(name.bounds).c_str(), rectText(maker.bounds).c_str());
+        std::printf("background.png: name %s; maker's line %s\n", rectText(name.bounds).c_str(),
+                    rectText(maker.bounds).c_str());
     }
     check.require(name.foreign == 0 && maker.foreign == 0,
                   "lettering must be in its colour with smoothed edges only");
@@ -488,7 +486,7 @@ bool checkBackground(const QImage &image, bool verbose)
     return check.ok();
 }
 
-bool checkSocket(const QImage &image)
+bool checkSocket(const QImage& image)
 {
     Checker check("socket.png");
     check.require(image.width() == kSocketWidth && image.height() == kSocketHeight,
@@ -497,7 +495,7 @@ bool checkSocket(const QImage &image)
     if (!check.ok())
         return false;
 
-    const std::array<std::pair<QRgb, const char *>, 8> colours = {{
+    const std::array<std::pair<QRgb, const char*>, 8> colours = {{
         {kCream, "cream body"},
         {kShadow, "grey shadow"},
         {kMaroon, "maroon lever"},
@@ -507,16 +505,16 @@ bool checkSocket(const QImage &image)
         {kWhite, "white lettering"},
         {kSocketGrey, "grey \"SOCKET 7\""},
     }};
-    for (const auto &[colour, what] : colours) {
+    for (const auto& [colour, what] : colours) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 count += (image.pixel(x, y) | 0xFF000000u) == colour;
         check.require(count >= 20, std::string("missing the ") + what);
     }
-    for (const QPoint corner : {QPoint(0, 0), QPoint(kSocketWidth - 1, 0),
-                                QPoint(0, kSocketHeight - 1),
-                                QPoint(kSocketWidth - 1, kSocketHeight - 1)}) {
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(kSocketWidth - 1, 0), QPoint(0, kSocketHeight - 1),
+          QPoint(kSocketWidth - 1, kSocketHeight - 1)}) {
         check.require((image.pixel(corner) | 0xFF000000u) == kWhite,
                       "the ground must be white at the corners");
     }
@@ -533,7 +531,7 @@ bool checkSocket(const QImage &image)
     return check.ok();
 }
 
-bool checkIcon(const QImage &image)
+bool checkIcon(const QImage& image)
 {
     Checker check("icon.png");
     check.require(image.width() == kIconSize && image.height() == kIconSize,
@@ -573,8 +571,8 @@ bool checkIcon(const QImage &image)
     return check.ok();
 }
 
-bool checkAll(const QImage &background, const QImage &socket, const QImage &icon,
-              const QImage &largeIcon, bool verbose)
+bool checkAll(const QImage& background, const QImage& socket, const QImage& icon,
+              const QImage& largeIcon, bool verbose)
 {
     bool ok = checkBackground(background, verbose);
     ok = checkSocket(socket) && ok;
@@ -590,13 +588,12 @@ bool checkAll(const QImage &background, const QImage &socket, const QImage &icon
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: makeassets OUTDIR [FONTDIR]\n"
-                 "       makeassets --check DIR\n");
+    std::fprintf(stderr, "usage: makeassets OUTDIR [FONTDIR]\n"
+                         "       makeassets --check DIR\n");
     return 2;
 }
 
-bool save(const QImage &image, const QString &dir, const char *name)
+bool save(const QImage& image, const QString& dir, const char* name)
 {
     const QString path = QDir(dir).filePath(QString::fromLatin1(name));
     if (!image.save(path, "PNG")) {
@@ -609,7 +606,7 @@ bool save(const QImage &image, const QString &dir, const char *name)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -632,8 +629,7 @@ int main(int argc, char *argv[])
     if (args.isEmpty() || args.size() > 2 || args.first().startsWith(QLatin1Char('-')))
         return usage();
     const QString outDir = args[0];
-    const QString fontDir =
-        args.size() > 1 ? args[1] : QStringLiteral(MAKEASSETS_DEFAULT_FONT_DIR);
+    const QString fontDir = args.size() > 1 ? args[1] : QStringLiteral(MAKEASSETS_DEFAULT_FONT_DIR);
 
     const std::optional<Fonts> fonts = loadFonts(fontDir);
     if (!fonts)
@@ -657,8 +653,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "makeassets: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
-    const bool ok = save(background, outDir, "background.png") &&
-                    save(socket, outDir, "socket.png") && save(icon, outDir, "icon.png") &&
-                    save(largeIcon, outDir, "icon48.png");
+    const bool ok = save(background, outDir, "background.png") && save(socket, outDir, "socket.png")
+                    && save(icon, outDir, "icon.png") && save(largeIcon, outDir, "icon48.png");
     return ok ? 0 : 1;
 }
