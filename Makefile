@@ -38,3 +38,13 @@ clean:
 .PHONY: bench
 bench: build
 	bench/run.sh $(BUILD)
+
+# Code style and static checks (clang-format and clang-tidy, Debian's clang-format and
+# clang-tidy packages): `make format` rewrites the sources in place, `make tidy` reports.
+SOURCES = $(shell git ls-files '*.cpp' '*.h' '*.c')
+.PHONY: format tidy
+format:
+	clang-format -i $(SOURCES)
+tidy: configure
+	cmake -S . -B $(BUILD) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	clang-tidy -p $(BUILD) --quiet $(filter %.cpp,$(SOURCES))

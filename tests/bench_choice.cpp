@@ -32,7 +32,7 @@ private slots:
         OrvexWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWidget* board = window.findChild<QWidget*>(QStringLiteral("board"));
+        auto* board = window.findChild<QWidget*>(QStringLiteral("board"));
         QBENCHMARK {
             board->repaint();
         }

@@ -109,12 +109,13 @@ inline QString settingRow(int setting)
     return QString::fromLatin1(kSettingRows.at(std::size_t(setting)));
 }
 
-inline const Mark* mark(const QString& name)
+/// The mark called `name`; a name the chart does not have is a mistake in the test itself.
+inline const Mark& mark(const QString& name)
 {
     for (const Mark& m : kMarks)
         if (name == QLatin1String(m.name))
-            return &m;
-    return nullptr;
+            return m;
+    qFatal("no pin mark %s on the board's chart", qPrintable(name));
 }
 
 /// Centre of a mark in pixels of the 96-dpi drawing (15 twips to the pixel).
@@ -125,7 +126,7 @@ inline QPointF centre(const Mark& m)
 
 inline QPointF centre(const char* name)
 {
-    return centre(*mark(QString::fromLatin1(name)));
+    return centre(mark(QString::fromLatin1(name)));
 }
 
 /// A settings row as "OCC CCO ..." (spaces ignored) turned into the colour of each driven mark.

@@ -12,14 +12,14 @@ int main()
     // Pin marks in the order in which the settings rows list them: name, left, top, size (twips).
     std::printf("PIN_MARKS=(\n");
     for (const char* name : kDriven) {
-        const Mark& m = *mark(QString::fromLatin1(name));
+        const Mark& m = mark(QString::fromLatin1(name));
         std::printf("    \"%s %d %d %d\"\n", m.name, m.left, m.top, m.size);
     }
     std::printf(")\n");
     // The marks no setting changes, with their one state (C closed, O open).
     std::printf("FIXED_MARKS=(\n");
     for (const FixedMark& f : kFixed) {
-        const Mark& m = *mark(QString::fromLatin1(f.name));
+        const Mark& m = mark(QString::fromLatin1(f.name));
         std::printf("    \"%s %d %d %d %c\"\n", m.name, m.left, m.top, m.size,
                     f.colour == 0xFF808080 ? 'C' : 'O');
     }

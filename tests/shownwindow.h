@@ -49,7 +49,7 @@ inline QImage withoutDrivenMarks(QImage image)
 {
     QPainter p(&image);
     for (const char* name : boardpoints::kDriven) {
-        const boardpoints::Mark& m = *boardpoints::mark(QString::fromLatin1(name));
+        const boardpoints::Mark& m = boardpoints::mark(QString::fromLatin1(name));
         p.fillRect(
             QRectF(QPointF(m.left, m.top) / 15.0, QPointF(m.left + m.size, m.top + m.size) / 15.0)
                 .adjusted(-1, -1, 1, 1),

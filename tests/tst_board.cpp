@@ -302,7 +302,7 @@ void TestBoard::noTooltip_data()
     QTest::newRow("title line") << in(2055, 6480);
     QTest::newRow("slot Shape26") << mid(945, 3780, 3375, 285);
     QTest::newRow("chip outline Shape30, inside") << px(400, 2600);
-    QTest::newRow("line Line1, middle") << px((5040 + 4305) / 2, (5145 + 5460) / 2);
+    QTest::newRow("line Line1, middle") << px((5040 + 4305) / 2.0, (5145 + 5460) / 2.0);
     QTest::newRow("socket picture Image2") << mid(5520, 3240, 1065, 1035);
     QTest::newRow("pin mark v1jp1") << mid(5760, 4710, 135, 135);
     QTest::newRow("front-panel square Shape10") << mid(5640, 5145, 120, 120);

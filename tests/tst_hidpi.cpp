@@ -65,7 +65,7 @@ void TestHiDpi::drawnAtDeviceResolution()
     const QImage image = grabbed();
     // A one-pixel outline of the design is m_factor device pixels: the SMC chip's top side
     // (design row 168) is solid black across, with no grey fringe of an upscaled bitmap.
-    const int y = int(2520 / 15 * m_factor);
+    const int y = int(2520 / 15.0 * m_factor);
     const int x = int(40 * m_factor);
     QCOMPARE(image.pixel(x, y) | 0xFF000000, qRgb(0, 0, 0));
     if (m_factor == 2.0) {

@@ -117,7 +117,7 @@ void TestPrint::pageShowsCurrentChoice()
     QVERIFY(qGray(at(QPointF(-4, 200))) > 240);
     // The buttons are on the page too: Print's white face (not the style's light grey, #efefef)
     // at its centre, inside its frame.
-    const QRgb face = at(QPointF((6240 + 735 / 2) / 15.0, (60 + 100) / 15.0));
+    const QRgb face = at(QPointF((6240 + 735 / 2.0) / 15.0, (60 + 100) / 15.0));
     QVERIFY2(qRed(face) >= 246 && qGreen(face) >= 246 && qBlue(face) >= 246,
              qPrintable(QString::number(face & 0xFFFFFF, 16)));
 }

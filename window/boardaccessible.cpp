@@ -47,7 +47,7 @@ constexpr std::array<JumperPins, countJumpers()> kJumpers = [] {
         j.name = p.jumper;
         j.rows = j.rows || (p.pin.front() >= 'A' && p.pin.front() <= 'Z');
         // Sorted by pin as they come: "1" < "2", "A1" < "A2" < "B1".
-        std::size_t at = std::size_t(j.count++);
+        auto at = std::size_t(j.count++);
         for (; at > 0 && p.pin < j.pins[at - 1].pin; --at)
             j.pins[at] = j.pins[at - 1];
         j.pins[at] = p;
@@ -193,9 +193,8 @@ QString jumperStateText(const Board& board, int jumper)
     const JumperPins& j = kJumpers[std::size_t(jumper)];
     if (j.rows) {
         QStringList closedRows;
-        for (int row = 0; row < j.count / 2; ++row)
-            if (capped(board, j.pins[std::size_t(2 * row)].name)
-                && capped(board, j.pins[std::size_t(2 * row + 1)].name))
+        for (std::size_t row = 0; row < std::size_t(j.count) / 2; ++row)
+            if (capped(board, j.pins[2 * row].name) && capped(board, j.pins[2 * row + 1].name))
                 closedRows << QString(QLatin1Char(char('A' + row)));
         if (closedRows.isEmpty())
             return QStringLiteral("open");
@@ -210,7 +209,7 @@ QString jumperStateText(const Board& board, int jumper)
             continue;
         }
         int last = p;
-        while (last + 1 < j.count && capped(board, j.pins[std::size_t(last + 1)].name))
+        while (last + 1 < j.count && capped(board, j.pins[std::size_t(last) + 1].name))
             ++last;
         if (last == p)
             runs << QStringLiteral("pin %1").arg(p + 1);

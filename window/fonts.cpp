@@ -71,7 +71,8 @@ QString familyName(FamilyId id)
 // Points of the 96-dpi design to pixels: 8.25 pt is 11 px, 9 pt is 12 px, 6 pt is 8 px.
 constexpr int pixels(double points)
 {
-    return int(points * 96.0 / 72.0 + 0.5);
+    // Sizes are positive, so adding a half rounds to the nearest (std::lround is not constexpr).
+    return int(points * 96.0 / 72.0 + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 QFont makeFont(FamilyId family, double points, bool bold)

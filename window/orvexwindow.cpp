@@ -175,10 +175,10 @@ int OrvexWindow::selectedIndex() const
 
 std::optional<std::int32_t> OrvexWindow::entryTag(int index) const
 {
-    const QVariant data = m_cbocpu->itemData(index);
+    const QVariant stored = m_cbocpu->itemData(index);
     bool ok = false;
-    const int tag = data.toInt(&ok);
-    if (!data.isValid() || !ok)
+    const int tag = stored.toInt(&ok);
+    if (!stored.isValid() || !ok)
         return std::nullopt;
     return tag;
 }
