@@ -156,8 +156,8 @@ start_app() { # [VAR=value...]: starts the program; sets APP_PID and WID (its wi
 
 alive() { kill -0 "$1" 2>/dev/null; }
 
-expect_exit() { # what max_ms: the program ends, with status 0, within max_ms of now
-    local what=$1 max=$2 start rc=0
+expect_exit() { # what max_ms [status]: the program ends with that status (0 unless given)
+    local what=$1 max=$2 want=${3:-0} start rc=0
     start=$(now_ms)
     while alive "$APP_PID"; do
         (($(now_ms) - start <= max + 4000)) || fail "$what: the program is still running"
@@ -165,10 +165,14 @@ expect_exit() { # what max_ms: the program ends, with status 0, within max_ms of
     done
     local took=$(($(now_ms) - start))
     wait "$APP_PID" || rc=$?
-    ((rc == 0)) || fail "$what: the program ended with status $rc"
+    ((rc == want)) || fail "$what: the program ended with status $rc, not $want"
     ((took <= max)) || fail "$what: the program took $took ms to end (at most $max ms)"
     APP_PID=
     echo "   ($what: ended after $took ms)"
+}
+
+expect_signalled() { # what signal max_ms: the program ends, killed by that signal
+    expect_exit "$1" "$3" $((128 + $(kill -l "$2")))
 }
 
 press() { # keys...: to the program's window, which gets the keyboard focus first
@@ -390,22 +394,6 @@ await_x_window() { # the program launched last shows its window on the X server;
 
 log_mark() { stat -c %s "$WORK/app.log" 2>/dev/null || echo 0; } # the program's output so far
 log_since() { tail -c +$(($1 + 1)) "$WORK/app.log"; }            # mark: its output since then
-
-expect_signalled() { # what signal max_ms: the program ends, killed by that signal, within max_ms
-    local what=$1 sig=$2 max=$3 start rc=0 want
-    want=$((128 + $(kill -l "$sig")))
-    start=$(now_ms)
-    while alive "$APP_PID"; do
-        (($(now_ms) - start <= max + 4000)) || fail "$what: the program is still running"
-        sleep 0.02
-    done
-    local took=$(($(now_ms) - start))
-    wait "$APP_PID" || rc=$?
-    APP_PID=
-    ((rc == want)) || fail "$what: the program ended with status $rc, not by SIG$sig ($want)"
-    ((took <= max)) || fail "$what: the program took $took ms to end (at most $max ms)"
-    echo "   ($what: ended after $took ms)"
-}
 
 type_in() { # text: typed into the program's window, one key every 20 ms (quicker than the
     # 400 ms after which a list forgets what was typed), which gets the keyboard focus first
