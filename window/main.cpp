@@ -1,5 +1,4 @@
 #include "orvexwindow.h"
-#include "pictures.h"
 
 #include <QApplication>
 
@@ -39,8 +38,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
     QApplication app(argc, argv);
-    // After the application exists: the image readers consult its library paths.
-    orvex::preloadPictures();
     QApplication::setApplicationName(QString::fromLatin1(kWmClass));
     orvex::OrvexWindow window;
     window.show();

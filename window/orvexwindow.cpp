@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "cpulist.h"
 #include "fonts.h"
+#include "pictures.h"
 #include "frameextents.h"
 #include "units.h"
 
@@ -57,7 +58,7 @@ OrvexWindow::OrvexWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("orvex"));
     setWindowTitle(QStringLiteral("ORVEX"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(boardPictures().icon)));
     setFixedSize(kAreaWidth, kAreaHeight);
     setFont(boardFont(FontId::Window));
 

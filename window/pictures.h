@@ -1,6 +1,7 @@
 #pragma once
 
-// The board's two pictures, decoded off the user-interface thread while the window is built.
+// The board's pictures and the window's icon, built into the program as pixels ready to draw
+// (the build bakes them from the pictures in assets/).
 
 #include <QImage>
 
@@ -9,14 +10,10 @@ namespace orvex {
 struct BoardPictures {
     QImage background; ///< 531 × 471, drawn at its own size from the top-left corner
     QImage socket;     ///< 299 × 288, stretched into the socket's frame
+    QImage icon;       ///< 32 × 32, the window's icon
 };
 
-/// Starts decoding the pictures on a worker thread. Call it in main() right after the
-/// application object is made: the decoding then overlaps the building of the window.
-void preloadPictures();
-
-/// The decoded pictures: waits for the worker if it is still busy, and decodes them here if
-/// nobody started it.
+/// The pictures, read in place: nothing is decoded or copied.
 const BoardPictures& boardPictures();
 
 } // namespace orvex
