@@ -70,10 +70,34 @@ awk -v om="$o_ms" -v fm="$f_ms" -v ok="$o_kib" -v fk="$f_kib" -v n="$runs" \
     diff = (ok - fk) / 1024
     printf "Start-up under Xvfb, median of %d runs each (interleaved, one warm-up each)\n\n", n
     printf "%-26s %12s %12s %12s %10s\n", "", "orvex", "floor", "orvex/floor", "goal"
-    printf "%-26s %12.2f %12.2f %11.3fx %9s %s\n", "first frame (ms)", om, fm, ratio, "<= 1.15x",
-        ratio <= 1.15 ? "met" : "NOT MET"
+    printf "%-26s %12.2f %12.2f %11.3fx %9s %s\n", "first frame (ms)", om, fm, ratio, "<= 1.10x",
+        ratio <= 1.10 ? "met" : "NOT MET"
     printf "%-26s %12s %12s\n", "  range (ms)", osp, fsp
     printf "%-26s %12.1f %12.1f %+10.1f MiB %8s %s\n", "peak memory VmHWM (MiB)", ok / 1024, fk / 1024,
         diff, "<= +10", diff <= 10 ? "met" : "NOT MET"
 }'
 (( retries == 0 )) || echo "($retries run(s) failed once and were repeated)"
+
+# Instructions from the process's start to its first frame, counted by callgrind (all threads):
+# unlike time, the same on a loaded machine. The first frame is the end of the first flush of
+# a window's backing store to the screen; callgrind writes a part file for it.
+if command -v valgrind >/dev/null; then
+    instructions() { # name -> millions of instructions to the first frame
+        local name=$1 out=$work/callgrind.$1
+        local -n points=${name}_points
+        "$firstframe" --timeout 120000 --idle 100 "${points[@]}" -- \
+            valgrind --tool=callgrind --callgrind-out-file="$out.%p" \
+            --dump-after='QBackingStore::flush*' "${!name}" >/dev/null 2>"$work/valgrind.log" ||
+            { echo "$name: no frame under callgrind" >&2; return 0; }
+        local part
+        part=$(ls "$out".*.1 2>/dev/null | head -n 1)
+        [[ -n $part ]] && awk '/^summary:/ {printf "%.1f\n", $2 / 1e6; exit}' "$part"
+    }
+    o_ir=$(instructions orvex)
+    f_ir=$(instructions floor)
+    awk -v o="$o_ir" -v f="$f_ir" 'BEGIN {
+        printf "%-26s %12.1f %12.1f %11.3fx %9s %s\n", "instructions to frame (M)", o, f, o / f,
+            "<= 1.25x", o / f <= 1.25 ? "met" : "NOT MET" }'
+else
+    echo "(valgrind is not installed: no instruction counts)"
+fi

@@ -36,4 +36,7 @@ for scale in 1 2; do
         [[ $diff == 0 ]] || status=1
     done
 done
+if [[ -n ${KEEP:-} ]]; then # KEEP=DIR keeps the pictures of both sides to look at
+    mkdir -p "$KEEP" && cp -r "$work"/before-? "$work"/after-? "$KEEP"/
+fi
 exit "$status"

@@ -48,13 +48,20 @@ Board::Board()
         case ElementKind::Label: {
             // Auto-size: the box takes what the caption needs in its font, keeping left and
             // top. The caption is laid out here once and drawn from that layout ever after.
-            QStaticText& caption = m_captions[i];
-            caption.setText(QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
-            caption.setTextFormat(Qt::PlainText);
-            caption.prepare(QTransform(), boardFont(e.font));
-            m_bounds[i] =
-                QRectF(twipsToPixel(e.left), twipsToPixel(e.top), std::ceil(caption.size().width()),
-                       std::ceil(caption.size().height()));
+            const QString text = QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size()));
+            QSizeF size;
+            if (std::optional<QGlyphRun> glyphs = captionGlyphs(e.font, text)) {
+                m_glyphs[i] = *glyphs;
+                size = glyphs->boundingRect().size();
+            } else {
+                QStaticText& caption = m_captions[i];
+                caption.setText(text);
+                caption.setTextFormat(Qt::PlainText);
+                caption.prepare(QTransform(), boardFont(e.font));
+                size = caption.size();
+            }
+            m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top),
+                                 std::ceil(size.width()), std::ceil(size.height()));
             break;
         }
         default:
@@ -162,12 +169,18 @@ void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_
     case ElementKind::Label: {
         if (e.fill.role != ColourRole::None)
             painter.fillRect(box, roles.resolve(e.fill));
-        painter.setFont(boardFont(e.font));
         painter.setPen(roles.resolve(e.text));
+        const QGlyphRun& glyphs = m_glyphs[index];
         const QStaticText& caption = m_captions[index];
-        const double indent =
-            e.align == Align::Centre ? (box.width() - caption.size().width()) / 2 : 0.0;
-        painter.drawStaticText(box.topLeft() + QPointF(indent, 0), caption);
+        const double width =
+            glyphs.isEmpty() ? caption.size().width() : glyphs.boundingRect().width();
+        const double indent = e.align == Align::Centre ? (box.width() - width) / 2 : 0.0;
+        if (!glyphs.isEmpty()) {
+            painter.drawGlyphRun(box.topLeft() + QPointF(indent, 0), glyphs);
+        } else {
+            painter.setFont(boardFont(e.font));
+            painter.drawStaticText(box.topLeft() + QPointF(indent, 0), caption);
+        }
         break;
     }
     case ElementKind::Picture:

@@ -8,6 +8,7 @@
 
 #include <QRectF>
 #include <QRegion>
+#include <QGlyphRun>
 #include <QStaticText>
 
 #include <array>
@@ -59,7 +60,9 @@ private:
 
     std::array<QRectF, kElementCount> m_bounds;
     std::array<std::uint32_t, kElementCount> m_fills{};
-    std::array<QStaticText, kElementCount> m_captions; ///< laid out once, for labels only
+    // Labels only, laid out once: as text, or as glyphs in a size made from another.
+    std::array<QStaticText, kElementCount> m_captions;
+    std::array<QGlyphRun, kElementCount> m_glyphs;
     std::vector<ColourPair> m_pairs; ///< colours drawn side by side, to keep readable
 };
 

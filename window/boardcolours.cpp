@@ -13,10 +13,19 @@ namespace {
 // The command buttons' faces: white, whatever the scheme.
 constexpr Colour kButtonFace = fixed(0xFFFFFF);
 
+// sRGB channel (0 to 255) to linear light, as WCAG 2 defines it; looked up, as the drawing
+// checks a few hundred colour pairs each time it is painted.
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const double c = double(i) / 255.0;
+            t[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[std::size_t(channel) & 0xFF];
 }
 
 double luminance(const QColor& c)

@@ -1,11 +1,14 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QResource>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace orvex {
 namespace {
@@ -107,6 +110,51 @@ QFont boardFont(FontId id)
         return makeFont(Serif, 6, false);
     }
     return makeFont(Bookman, 8.25, false);
+}
+
+std::optional<QGlyphRun> captionGlyphs(FontId id, const QString& caption)
+{
+    // Each size that captions alone use, with the size in use that it is made from.
+    FontId base;
+    switch (id) {
+    case FontId::Title:
+        base = FontId::Window;
+        break;
+    case FontId::SmallSerif:
+        base = FontId::TimesRoman;
+        break;
+    default:
+        return std::nullopt;
+    }
+    QRawFont raw = QRawFont::fromFont(boardFont(base));
+    raw.setPixelSize(boardFont(id).pixelSize());
+    if (!raw.isValid())
+        return std::nullopt;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(caption);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF pen(0, raw.ascent());
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    // The box a text layout gives the caption, so that the caption's box is the same either
+    // way: as wide as the advances, and wider by the last glyph's overhang where its ink goes
+    // past its (whole-pixel) advance; as high as the line and its leading, rounded up.
+    qreal width = pen.x();
+    if (!glyphs.isEmpty()) {
+        const QRectF ink = raw.boundingRect(glyphs.constLast());
+        const qreal overhang = ink.right() - qRound(advances.constLast().x());
+        width += std::max<qreal>(0, overhang);
+    }
+    const qreal height = std::ceil(raw.ascent() + raw.descent() + raw.leading());
+    run.setBoundingRect(QRectF(0, 0, width, height));
+    return run;
 }
 
 } // namespace orvex
