@@ -1,6 +1,7 @@
 // The whole board as drawn: fills, pictures, stacking, tooltips, colour schemes.
 
 #include "fonts.h"
+#include "pictures.h"
 #include "shownwindow.h"
 #include "units.h"
 
@@ -77,6 +78,8 @@ class TestBoard : public QObject
 private slots:
     void filledRectangles_data();
     void filledRectangles();
+    void builtInPicturesAreTheAssets_data();
+    void builtInPicturesAreTheAssets();
     void backgroundPicture();
     void socketPicture();
     void icon();
@@ -164,6 +167,27 @@ void TestBoard::filledRectangles()
     QFETCH(uint, bgr);
     Fixture f;
     QCOMPARE(hex(at(f.image(), centre)), hex(chart(bgr)));
+}
+
+void TestBoard::builtInPicturesAreTheAssets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QImage>("builtIn");
+    const BoardPictures& pictures = boardPictures();
+    QTest::newRow("background") << QStringLiteral("background.png") << pictures.background;
+    QTest::newRow("socket") << QStringLiteral("socket.png") << pictures.socket;
+    QTest::newRow("icon") << QStringLiteral("icon.png") << pictures.icon;
+}
+
+void TestBoard::builtInPicturesAreTheAssets()
+{
+    // The build bakes the pictures of assets/ into the program's pixels: every pixel the same.
+    QFETCH(QString, file);
+    QFETCH(QImage, builtIn);
+    const QImage asset(QStringLiteral(ORVEX_ASSETS_DIR "/") + file);
+    QVERIFY(!asset.isNull());
+    QCOMPARE(builtIn.size(), asset.size());
+    QCOMPARE(builtIn.convertToFormat(QImage::Format_RGB32), asset.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestBoard::backgroundPicture()

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -37,7 +40,12 @@ int main(int argc, char* argv[])
     // Before any window exists: Qt takes the Wayland app id from it when the window is made.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
+    // Reading the font configuration (a few milliseconds of XML and caches) is the first thing
+    // the board's text needs, and the application's constructor spends about as long waiting
+    // for the display: read it on a second core meanwhile. The toolkit finds it read.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.join();
     QApplication::setApplicationName(QString::fromLatin1(kWmClass));
     orvex::OrvexWindow window;
     window.show();
