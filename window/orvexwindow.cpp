@@ -88,6 +88,7 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     m_cmdexit->setAccessibleName(tr("Exit"));
     m_cmdexit->setAccessibleDescription(tr("End the program"));
 
+    m_cbocpu->installEventFilter(this);
     applySchemeToControls();
 
     setTabOrder(m_cbocpu, m_cmdprint);
@@ -110,19 +111,36 @@ void OrvexWindow::changeEvent(QEvent* event)
 
 void OrvexWindow::applySchemeToControls()
 {
-    // The list keeps its olive on white, opened or closed: the opened list is a window of its
-    // own, which takes no palette from the list, so it is given the same one.
-    const QPalette listPal = whiteFacePalette(palette(), fromBgr(kListText));
-    m_cbocpu->setPalette(listPal);
-    if (QWidget* popup = m_cbocpu->view()->window(); popup != window())
-        popup->setPalette(listPal);
-    m_cbocpu->view()->setPalette(listPal);
+    m_cbocpu->setPalette(whiteFacePalette(palette(), fromBgr(kListText)));
+    if (m_listOpened)
+        applySchemeToOpenedList();
     // The buttons' faces are white; their captions keep the board's button text, which reads
     // on white under any scheme.
     const QPalette buttonPal =
         whiteFacePalette(palette(), m_view->board().colours(palette()).resolve(kButtonText));
     m_cmdprint->setPalette(buttonPal);
     m_cmdexit->setPalette(buttonPal);
+}
+
+void OrvexWindow::applySchemeToOpenedList()
+{
+    // The list keeps its olive on white when opened too: the opened list is a window of its
+    // own, which takes no palette from the list, so its entries are given the list's.
+    m_cbocpu->view()->setPalette(m_cbocpu->palette());
+}
+
+bool OrvexWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The opened list is made only when first needed (which keeps it out of the start-up):
+    // it is polished just before it first shows.
+    if (watched == m_cbocpu && event->type() == QEvent::ChildPolished) {
+        const auto* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) {
+            m_listOpened = true;
+            applySchemeToOpenedList();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvexWindow::keyPressEvent(QKeyEvent* event)

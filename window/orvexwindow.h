@@ -45,6 +45,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -55,6 +56,7 @@ private:
 
     void Form_Load();
     void applySchemeToControls();
+    void applySchemeToOpenedList();
     void reportPrintFailure(const QString& reason);
 
     BoardView* m_view = nullptr;
@@ -63,6 +65,7 @@ private:
     QPushButton* m_cmdexit = nullptr;
     int m_showJumpersRuns = 0;
     int m_pinFillsWritten = 0;
+    bool m_listOpened = false; ///< the opened list's window exists
     ShowResult m_lastShow = ShowResult::NoEntry;
 };
 
