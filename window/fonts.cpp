@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 #include <cmath>
 
 namespace orvex {
@@ -57,11 +60,25 @@ QString resolveFamily(const Family& f, const QStringList& installed)
     return name.isEmpty() ? QString::fromLatin1(f.wanted) : name; // else the nearest match
 }
 
+// The font configuration read ahead (readFontConfigurationAhead), joined before first use or,
+// if the fonts are never used, when the program ends.
+struct ReadAhead {
+    std::thread thread;
+    ~ReadAhead() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+ReadAhead g_readAhead;
+
 // All families at once, on first use: every added application font empties Qt's font cache,
 // so registering one family after another family's faces were loaded would load them twice.
 QString familyName(FamilyId id)
 {
     static const std::array<QString, kFamilies.size()> resolved = [] {
+        g_readAhead.wait();
         const QStringList installed = QFontDatabase::families();
         std::array<QString, kFamilies.size()> names;
         for (std::size_t i = 0; i < kFamilies.size(); ++i)
@@ -92,6 +109,12 @@ QFont makeFont(FamilyId family, double points, bool bold)
 }
 
 } // namespace
+
+void readFontConfigurationAhead()
+{
+    if (!g_readAhead.thread.joinable())
+        g_readAhead.thread = std::thread([] { FcInit(); });
+}
 
 QFont boardFont(FontId id)
 {

@@ -9,6 +9,10 @@
 
 namespace orvex {
 
+/// Starts reading the machine's font configuration on a second thread; the first use of the
+/// board's fonts waits for it. Call it before the application object is made.
+void readFontConfigurationAhead();
+
 /// The font of a drawn label or control, sized in pixels of the 96-dpi design so that it
 /// scales with the painter (screen, high-DPI screen or printer) like the rest of the board.
 /// Uses the board's own family where the machine has it, else a free look-alike built into

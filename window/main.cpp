@@ -1,11 +1,9 @@
+#include "fonts.h"
 #include "orvexwindow.h"
 
 #include <QApplication>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -40,12 +38,10 @@ int main(int argc, char* argv[])
     // Before any window exists: Qt takes the Wayland app id from it when the window is made.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
-    // Reading the font configuration (a few milliseconds of XML and caches) is the first thing
-    // the board's text needs, and the application's constructor spends about as long waiting
-    // for the display: read it on a second core meanwhile. The toolkit finds it read.
-    std::thread fontConfiguration([] { FcInit(); });
+    // Reading the font configuration takes a few milliseconds; the application's constructor
+    // meanwhile mostly waits for the display: read it ahead, on a second core.
+    orvex::readFontConfigurationAhead();
     QApplication app(argc, argv);
-    fontConfiguration.join();
     QApplication::setApplicationName(QString::fromLatin1(kWmClass));
     orvex::OrvexWindow window;
     window.show();
