@@ -3,13 +3,15 @@
 # frame - border and title bar included - centred on the screen, placed there once and not
 # moved after it shows; and the keys, the window manager's close box and Alt+F4, printing with
 # no printer and the help tooltips work there as they do with no window manager.
-# Argument after the program: the screen's size, 1280x1024 unless given. On 640x480 the framed
-# window (530 x 459 and openbox's frame) is as high as the screen, so centred it fits exactly.
+# Arguments after the program: the screen's size, 1280x1024 unless given (on 640x480 the framed
+# window, 530 x 459 and openbox's frame, is as high as the screen, so centred it fits exactly),
+# and the screen's scale (QT_SCALE_FACTOR), 1 unless given; scaled, only the placing is checked.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 PROG=$1
 size=${2:-1280x1024}
+scale=${3:-1}
 
 start_x "$size"
 read -r SW SH <<<"$(screen_size)"
@@ -52,10 +54,10 @@ window_events() {
 
 # ---------------------------------------------------------------------------------------------
 # Where the window opens.
-start_app
+start_app QT_SCALE_FACTOR="$scale"
 wait_until 5 _framed || fail "the window manager did not frame the window"
 read -r x y w h <<<"$(geometry "$WID")"
-((w == 530 && h == 459)) || fail "window is ${w}x$h, want 530x459"
+((w == 530 * scale && h == 459 * scale)) || fail "window is ${w}x$h, want 530x459 times $scale"
 read -r left right top bottom <<<"$(frame_extents "$WID")"
 FRAME=$(frame_window "$WID")
 read -r fx fy fw fh <<<"$(geometry "$FRAME")"
@@ -73,6 +75,11 @@ if ((fw <= SW && fh <= SH)); then
         fail "the ${fw}x$fh frame at $fx,$fy does not lie wholly on the ${SW}x$SH screen, though it would fit"
 fi
 ok "the ${fw}x$fh frame (extents $left $right $top $bottom) is at $fx,$fy on the ${SW}x$SH screen: $dx,$dy from centred"
+if ((scale != 1)); then
+    press Escape
+    expect_exit "Esc, scaled by $scale" 1500
+    exit 0
+fi
 
 # Placed before it was shown: where the frame stood when it was mapped is where it is, and it has
 # not moved since.
