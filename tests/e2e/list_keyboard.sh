@@ -119,7 +119,7 @@ press Home
 expect_entry "Home" 0
 for step in "${typed[@]}"; do
     text=${step%|*}
-    sleep 0.5
+    sleep 0.5 # longer than the 400 ms after which the list forgets what was typed
     type_in "$text"
     _list_closed || fail "typing \"$text\" opened the list"
     expect_entry "typing \"$text\" in the closed list" "${step#*|}"
@@ -136,7 +136,7 @@ typed=(
 )
 for step in "${typed[@]}"; do
     text=${step%|*}
-    sleep 0.5
+    sleep 0.5 # longer than the 400 ms after which the list forgets what was typed
     press alt+Down
     wait_until 3 _list_open || fail "Alt+Down did not open the list"
     xdotool type --clearmodifiers --delay 20 -- "$text"
