@@ -10,6 +10,8 @@ packages=(
     libxcb1-dev libfontconfig-dev
     # Real desktops in the end-to-end tests: a window manager, a colour scheme, Wayland.
     openbox qt6ct weston qt6-wayland
+    # A screen reader's view: the accessibility bus and a client of it.
+    dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do
