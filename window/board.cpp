@@ -35,6 +35,7 @@ QRectF inner(const QRectF& box)
 
 Board::Board()
 {
+    CaptionLayout captions;
     for (std::size_t i = 0; i < kElementCount; ++i) {
         const Element& e = kElements[i];
         m_fills[i] = e.fill.bgr;
@@ -48,18 +49,10 @@ Board::Board()
         case ElementKind::Label: {
             // Auto-size: the box takes what the caption needs in its font, keeping left and
             // top. The caption is laid out here once and drawn from that layout ever after.
-            const QString text = QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size()));
-            QSizeF size;
-            if (std::optional<QGlyphRun> glyphs = captionGlyphs(e.font, text)) {
-                m_glyphs[i] = *glyphs;
-                size = glyphs->boundingRect().size();
-            } else {
-                QStaticText& caption = m_captions[i];
-                caption.setText(text);
-                caption.setTextFormat(Qt::PlainText);
-                caption.prepare(QTransform(), boardFont(e.font));
-                size = caption.size();
-            }
+            QGlyphRun& caption = m_captions[i];
+            caption = captions.layout(
+                e.font, QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
+            const QSizeF size = caption.boundingRect().size();
             m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top),
                                  std::ceil(size.width()), std::ceil(size.height()));
             break;
@@ -170,17 +163,10 @@ void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_
         if (e.fill.role != ColourRole::None)
             painter.fillRect(box, roles.resolve(e.fill));
         painter.setPen(roles.resolve(e.text));
-        const QGlyphRun& glyphs = m_glyphs[index];
-        const QStaticText& caption = m_captions[index];
-        const double width =
-            glyphs.isEmpty() ? caption.size().width() : glyphs.boundingRect().width();
-        const double indent = e.align == Align::Centre ? (box.width() - width) / 2 : 0.0;
-        if (!glyphs.isEmpty()) {
-            painter.drawGlyphRun(box.topLeft() + QPointF(indent, 0), glyphs);
-        } else {
-            painter.setFont(boardFont(e.font));
-            painter.drawStaticText(box.topLeft() + QPointF(indent, 0), caption);
-        }
+        const QGlyphRun& caption = m_captions[index];
+        const double indent =
+            e.align == Align::Centre ? (box.width() - caption.boundingRect().width()) / 2 : 0.0;
+        painter.drawGlyphRun(box.topLeft() + QPointF(indent, 0), caption);
         break;
     }
     case ElementKind::Picture:

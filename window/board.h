@@ -9,7 +9,6 @@
 #include <QRectF>
 #include <QRegion>
 #include <QGlyphRun>
-#include <QStaticText>
 
 #include <array>
 #include <cstdint>
@@ -60,9 +59,7 @@ private:
 
     std::array<QRectF, kElementCount> m_bounds;
     std::array<std::uint32_t, kElementCount> m_fills{};
-    // Labels only, laid out once: as text, or as glyphs in a size made from another.
-    std::array<QStaticText, kElementCount> m_captions;
-    std::array<QGlyphRun, kElementCount> m_glyphs;
+    std::array<QGlyphRun, kElementCount> m_captions; ///< laid out once, for labels only
     std::vector<ColourPair> m_pairs; ///< colours drawn side by side, to keep readable
 };
 

@@ -135,47 +135,59 @@ QFont boardFont(FontId id)
     return makeFont(Bookman, 8.25, false);
 }
 
-std::optional<QGlyphRun> captionGlyphs(FontId id, const QString& caption)
+CaptionLayout::Face& CaptionLayout::face(FontId id)
 {
-    // Each size that captions alone use, with the size in use that it is made from.
-    FontId base;
-    switch (id) {
-    case FontId::Title:
-        base = FontId::Window;
-        break;
-    case FontId::SmallSerif:
-        base = FontId::TimesRoman;
-        break;
-    default:
-        return std::nullopt;
+    std::optional<Face>& made = m_faces.at(std::size_t(id));
+    if (!made) {
+        // The caption-only sizes, from the family's engine at the size in use.
+        FontId base = id;
+        if (id == FontId::Title)
+            base = FontId::Window;
+        else if (id == FontId::SmallSerif)
+            base = FontId::TimesRoman;
+        QRawFont font = QRawFont::fromFont(boardFont(base));
+        if (base != id)
+            font.setPixelSize(boardFont(id).pixelSize());
+        made = Face{font, {}};
     }
-    QRawFont raw = QRawFont::fromFont(boardFont(base));
-    raw.setPixelSize(boardFont(id).pixelSize());
-    if (!raw.isValid())
-        return std::nullopt;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(caption);
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    return *made;
+}
+
+QGlyphRun CaptionLayout::layout(FontId id, const QString& caption)
+{
+    Face& f = face(id);
+    const QList<quint32> glyphs = f.font.glyphIndexesForString(caption);
+    // Each glyph's advance, measured once: the engine loads the whole glyph to measure it.
+    QList<quint32> unmeasured;
+    for (quint32 glyph : glyphs)
+        if (!f.advances.contains(glyph) && !unmeasured.contains(glyph))
+            unmeasured.append(glyph);
+    if (!unmeasured.isEmpty()) {
+        const QList<QPointF> measured = f.font.advancesForGlyphIndexes(unmeasured);
+        for (qsizetype i = 0; i < unmeasured.size() && i < measured.size(); ++i)
+            f.advances.insert(unmeasured[i], measured[i].x());
+    }
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
-    QPointF pen(0, raw.ascent());
-    for (const QPointF& advance : advances) {
+    QPointF pen(0, f.font.ascent());
+    for (quint32 glyph : glyphs) {
         positions.append(pen);
-        pen += advance;
+        pen.rx() += f.advances.value(glyph);
     }
     QGlyphRun run;
-    run.setRawFont(raw);
+    run.setRawFont(f.font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    // The box a text layout gives the caption, so that the caption's box is the same either
-    // way: as wide as the advances, and wider by the last glyph's overhang where its ink goes
-    // past its (whole-pixel) advance; as high as the line and its leading, rounded up.
+    // The box a text layout gives the caption: as wide as the advances, and wider by the last
+    // glyph's overhang where its ink goes past its (whole-pixel) advance; as high as the line
+    // and its leading, rounded up.
     qreal width = pen.x();
     if (!glyphs.isEmpty()) {
-        const QRectF ink = raw.boundingRect(glyphs.constLast());
-        const qreal overhang = ink.right() - qRound(advances.constLast().x());
+        const QRectF ink = f.font.boundingRect(glyphs.constLast());
+        const qreal overhang = ink.right() - qRound(f.advances.value(glyphs.constLast()));
         width += std::max<qreal>(0, overhang);
     }
-    const qreal height = std::ceil(raw.ascent() + raw.descent() + raw.leading());
+    const qreal height = std::ceil(f.font.ascent() + f.font.descent() + f.font.leading());
     run.setBoundingRect(QRectF(0, 0, width, height));
     return run;
 }

@@ -4,6 +4,10 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+
+#include <array>
 
 #include <optional>
 
@@ -19,12 +23,27 @@ void readFontConfigurationAhead();
 /// the program, so the board looks the same on every machine.
 QFont boardFont(FontId id);
 
-/// A caption laid out as glyphs, for the two sizes that only captions use (the title line's
-/// 9 points and the pin numbers' 6 points). They are made from the font engine of the same
-/// family at the size already in use, instead of asking the font configuration for a match of
-/// their own, which is a good part of the cost of starting. The glyphs stand where a text
-/// layout would put them: top-left corner at (0, 0), baseline at the font's ascent. Nothing
-/// for the other sizes, which are drawn as text.
-std::optional<QGlyphRun> captionGlyphs(FontId id, const QString& caption);
+/// Lays out the board's captions as runs of glyphs, exactly where a text layout puts them
+/// (top-left corner at (0, 0), baseline at the font's ascent) and with the box a text layout
+/// gives them; drawn with QPainter::drawGlyphRun they look the same. Cheaper than laying out
+/// each caption as text: every glyph's advance is measured once per font, not once per caption,
+/// and the two sizes that only captions use (the title line's 9 points and the pin numbers'
+/// 6 points) are made from the engine of their family at the size already in use, instead of
+/// asking the font configuration for a match of their own. Use it while laying out, then let
+/// it go; the runs keep what they need.
+class CaptionLayout
+{
+public:
+    QGlyphRun layout(FontId id, const QString& caption);
+
+private:
+    struct Face {
+        QRawFont font;
+        QHash<quint32, qreal> advances; ///< measured so far, by glyph
+    };
+    Face& face(FontId id);
+
+    std::array<std::optional<Face>, 6> m_faces;
+};
 
 } // namespace orvex
