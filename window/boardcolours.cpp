@@ -52,15 +52,9 @@ Colour backdrop(std::size_t index, QPointF point, const std::array<QRectF, kElem
     return kBoardGround;
 }
 
-} // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
+// The palette role that stands for each system colour of the drawing. Qt has no title-bar
+// role: Base is white under the standard scheme, like the title-bar text these boxes were
+// designed with.
 QPalette::ColorRole paletteRole(ColourRole role)
 {
     switch (role) {
@@ -79,6 +73,8 @@ QPalette::ColorRole paletteRole(ColourRole role)
     return QPalette::NoRole;
 }
 
+// What a system colour is under the standard scheme: window and button text black,
+// title-bar and highlighted text white.
 QColor standardColour(ColourRole role)
 {
     switch (role) {
@@ -93,6 +89,15 @@ QColor standardColour(ColourRole role)
         break;
     }
     return {};
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds)
@@ -172,11 +177,6 @@ QColor RoleColours::resolve(const Colour& colour) const
     if (colour.role == ColourRole::None)
         return {};
     return m_colours[slot(colour.role)];
-}
-
-bool RoleColours::follows(ColourRole role) const
-{
-    return isSystem({role, 0}) && m_follows[slot(role)];
 }
 
 QPalette whiteFacePalette(const QPalette& scheme, const QColor& text)

@@ -25,18 +25,6 @@ inline constexpr double kMinContrast = 3.0;
 /// WCAG 2 contrast ratio of two opaque colours, from 1 (same) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);
 
-/// The palette role that stands for each system colour of the drawing.
-///  - window text: QPalette::WindowText
-///  - button text: QPalette::ButtonText
-///  - title-bar text: QPalette::Base. Qt has no title-bar role; Base is white under the
-///    standard scheme, like the title-bar text these boxes were designed with.
-///  - highlighted text: QPalette::HighlightedText
-QPalette::ColorRole paletteRole(ColourRole role);
-
-/// What a system colour is under the standard scheme: window and button text black,
-/// title-bar and highlighted text white.
-QColor standardColour(ColourRole role);
-
 /// One thing drawn on another: a caption on its box, an outline on the board around it.
 struct ColourPair {
     Colour front;
@@ -61,9 +49,6 @@ public:
 
     /// The colour a drawn part takes; invalid for ColourRole::None.
     QColor resolve(const Colour& colour) const;
-
-    /// True where the role follows the user's scheme, false where it fell back.
-    bool follows(ColourRole role) const;
 
 private:
     static std::size_t slot(ColourRole role);
