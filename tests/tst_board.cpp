@@ -106,6 +106,8 @@ private slots:
     void captionBoxesInPlace();
     void fonts_data();
     void fonts();
+    void cffAdvancesAreMeasured_data();
+    void cffAdvancesAreMeasured();
 };
 
 void TestBoard::filledRectangles_data()
@@ -826,6 +828,57 @@ void TestBoard::fonts()
         QVERIFY2(resource.isValid() && resource.size() > 50000, file);
         QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
     }
+}
+
+void TestBoard::cffAdvancesAreMeasured_data()
+{
+    // Captions take the advances of CFF faces from the font's table instead of measuring each
+    // glyph: every glyph of every such face must get exactly what the font engine measures,
+    // or captions would shift. TrueType faces, and a bold the engine would make itself, are
+    // measured.
+    QTest::addColumn<int>("id");
+    QTest::addColumn<qreal>("pixels"); // 0: the font's own size
+    QTest::addColumn<bool>("bold");    // what is asked of the face
+    QTest::addColumn<bool>("fromTable");
+    QTest::newRow("window font") << int(FontId::Window) << 0.0 << false << true;
+    QTest::newRow("window font bold") << int(FontId::WindowBold) << 0.0 << true << true;
+    QTest::newRow("title line") << int(FontId::Title) << 0.0 << false << true;
+    QTest::newRow("title line, resized window font") << int(FontId::Window) << 12.0 << false
+                                                     << true;
+    QTest::newRow("window font at 2x") << int(FontId::Window) << 22.0 << false << true;
+    QTest::newRow("MS Sans Serif, TrueType") << int(FontId::SansSerif) << 0.0 << false << false;
+    QTest::newRow("Times New Roman, TrueType") << int(FontId::TimesRoman) << 0.0 << false
+                                               << false;
+    QTest::newRow("regular face asked bold") << int(FontId::Window) << 0.0 << true << false;
+}
+
+void TestBoard::cffAdvancesAreMeasured()
+{
+    QFETCH(int, id);
+    QFETCH(qreal, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, fromTable);
+    QRawFont font = QRawFont::fromFont(boardFont(FontId(id)));
+    QVERIFY(font.isValid());
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    const std::optional<CffAdvances> table = CffAdvances::read(font, bold);
+    QCOMPARE(table.has_value(), fromTable);
+    if (!table)
+        return;
+    QVERIFY2(table->glyphCount() > 500, qPrintable(font.familyName()));
+    QList<quint32> glyphs;
+    for (int g = 0; g < table->glyphCount(); ++g)
+        glyphs.append(quint32(g));
+    const QList<QPointF> measured = font.advancesForGlyphIndexes(glyphs);
+    QCOMPARE(measured.size(), glyphs.size());
+    int differing = 0;
+    for (int g = 0; g < table->glyphCount(); ++g) {
+        if (table->advance(quint32(g)) != measured[g].x() && ++differing <= 5)
+            qWarning("glyph %d: %g from the table, %g measured", g, table->advance(quint32(g)),
+                     measured[g].x());
+    }
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestBoard)

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QtEndian>
 #include <QResource>
 #include <QString>
 #include <QStringList>
@@ -108,7 +109,49 @@ QFont makeFont(FamilyId family, double points, bool bold)
     return font;
 }
 
+// A big-endian field of an OpenType table; 0 past its end.
+quint32 field(const QByteArray& table, qsizetype offset, int bytes)
+{
+    if (offset < 0 || offset + bytes > table.size())
+        return 0;
+    const auto* at = reinterpret_cast<const uchar*>(table.constData()) + offset;
+    return bytes == 2 ? qFromBigEndian<quint16>(at) : qFromBigEndian<quint32>(at);
+}
+
 } // namespace
+
+std::optional<CffAdvances> CffAdvances::read(const QRawFont& font, bool bold)
+{
+    // 'maxp' version 0.5 is the one of CFF outlines; 'fvar' makes a variable font.
+    const QByteArray maxp = font.fontTable("maxp");
+    if (field(maxp, 0, 4) != 0x00005000 || !font.fontTable("fvar").isEmpty())
+        return std::nullopt;
+    // The engine emboldens a face lighter than bold when bold is asked for.
+    if (bold && field(font.fontTable("OS/2"), 4, 2) < 700)
+        return std::nullopt;
+    const quint32 unitsPerEm = field(font.fontTable("head"), 18, 2);
+    const quint32 longMetrics = field(font.fontTable("hhea"), 34, 2);
+    CffAdvances a;
+    a.m_hmtx = font.fontTable("hmtx");
+    a.m_glyphCount = int(field(maxp, 4, 2));
+    a.m_longMetrics = int(longMetrics);
+    if (unitsPerEm == 0 || longMetrics == 0 || a.m_hmtx.size() < qsizetype(longMetrics) * 4)
+        return std::nullopt;
+    // The size the engine asks FreeType for, in 26.6, over the em: FreeType's FT_DivFix.
+    const qint64 size = qRound(font.pixelSize() * 64);
+    a.m_scale = ((size << 16) + unitsPerEm / 2) / unitsPerEm;
+    return a;
+}
+
+qreal CffAdvances::advance(quint32 glyph) const
+{
+    const int index = std::min(int(glyph), m_longMetrics - 1);
+    const qint64 units = field(m_hmtx, qsizetype(index) * 4, 2);
+    // FreeType's linear advance, in 16.16 pixels (FT_MulDiv by 64, rounded), which the engine
+    // keeps in 26.6 for unhinted text and lays out with.
+    const qint64 linear = (units * m_scale + 32) / 64;
+    return qreal(linear >> 10) / 64.0;
+}
 
 void readFontConfigurationAhead()
 {
@@ -145,10 +188,11 @@ CaptionLayout::Face& CaptionLayout::face(FontId id)
             base = FontId::Window;
         else if (id == FontId::SmallSerif)
             base = FontId::TimesRoman;
+        const QFont wanted = boardFont(id);
         QRawFont font = QRawFont::fromFont(boardFont(base));
         if (base != id)
-            font.setPixelSize(boardFont(id).pixelSize());
-        made = Face{font, {}};
+            font.setPixelSize(wanted.pixelSize());
+        made = Face{font, CffAdvances::read(font, wanted.bold()), {}};
     }
     return *made;
 }
@@ -157,11 +201,16 @@ QGlyphRun CaptionLayout::layout(FontId id, const QString& caption)
 {
     Face& f = face(id);
     const QList<quint32> glyphs = f.font.glyphIndexesForString(caption);
-    // Each glyph's advance, measured once: the engine loads the whole glyph to measure it.
+    // Each glyph's advance, read from the font's table or else measured once: the engine loads
+    // the whole glyph to measure it.
     QList<quint32> unmeasured;
     for (quint32 glyph : glyphs)
-        if (!f.advances.contains(glyph) && !unmeasured.contains(glyph))
-            unmeasured.append(glyph);
+        if (!f.advances.contains(glyph) && !unmeasured.contains(glyph)) {
+            if (f.table)
+                f.advances.insert(glyph, f.table->advance(glyph));
+            else
+                unmeasured.append(glyph);
+        }
     if (!unmeasured.isEmpty()) {
         const QList<QPointF> measured = f.font.advancesForGlyphIndexes(unmeasured);
         for (qsizetype i = 0; i < unmeasured.size() && i < measured.size(); ++i)

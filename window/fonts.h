@@ -8,7 +8,6 @@
 #include <QRawFont>
 
 #include <array>
-
 #include <optional>
 
 namespace orvex {
@@ -22,6 +21,29 @@ void readFontConfigurationAhead();
 /// Uses the board's own family where the machine has it, else a free look-alike built into
 /// the program, so the board looks the same on every machine.
 QFont boardFont(FontId id);
+
+/// The advances of a face with CFF outlines, read from its horizontal metrics table and
+/// scaled as the font engine scales an unhinted glyph: the same advances that
+/// QRawFont::advancesForGlyphIndexes() measures, without loading each glyph. Loading a CFF
+/// glyph runs its charstring, several times the cost of a TrueType glyph.
+class CffAdvances
+{
+public:
+    /// Empty for a face this does not hold for: TrueType outlines (measured instead, cheaply),
+    /// variable fonts, and a bold face the engine would embolden itself (`bold` asked for but
+    /// the face not bold), which widens every glyph.
+    static std::optional<CffAdvances> read(const QRawFont& font, bool bold);
+
+    int glyphCount() const { return m_glyphCount; }
+    /// The advance of `glyph` in pixels at the font's size, in 64ths as the engine keeps it.
+    qreal advance(quint32 glyph) const;
+
+private:
+    QByteArray m_hmtx;
+    int m_longMetrics = 0; ///< glyphs with an advance of their own; the rest repeat the last
+    int m_glyphCount = 0;
+    qint64 m_scale = 0; ///< font units to 26.6 pixels, in 16.16
+};
 
 /// Lays out the board's captions as runs of glyphs, exactly where a text layout puts them
 /// (top-left corner at (0, 0), baseline at the font's ascent) and with the box a text layout
@@ -39,7 +61,8 @@ public:
 private:
     struct Face {
         QRawFont font;
-        QHash<quint32, qreal> advances; ///< measured so far, by glyph
+        std::optional<CffAdvances> table; ///< where the advances need no measuring
+        QHash<quint32, qreal> advances;   ///< measured so far, by glyph
     };
     Face& face(FontId id);
 
