@@ -2,6 +2,7 @@
 
 #include "boardpoints.h"
 #include "orvexwindow.h"
+#include "printing.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -85,7 +86,9 @@ void TestPrint::pageShowsCurrentChoice()
     printer.setOutputFileName(pdf);
     QVERIFY(printer.setPageSize(QPageSize(size)));
     QString error;
-    QVERIFY2(window.printTo(printer, &error), qPrintable(error));
+    QVERIFY2(printPicture(printer, [&](QPainter& painter) { window.paintPicture(painter); },
+                          &error),
+             qPrintable(error));
     QCOMPARE(pageCount(pdf), 1);
 
     const QImage page = rasterise(pdf, dir.filePath(QStringLiteral("page")));

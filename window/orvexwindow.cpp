@@ -6,18 +6,20 @@
 #include "catalogue.h"
 #include "cpulist.h"
 #include "fonts.h"
-#include "pictures.h"
 #include "frameextents.h"
+#include "pictures.h"
+#include "printing.h"
 #include "units.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 
@@ -48,6 +50,33 @@ QPushButton* makeButton(const QString& text, const ControlPlace& p, QWidget* par
     button->setAutoDefault(true);
     button->setDefault(false);
     return button;
+}
+
+using PrintEntry = bool (*)(const QString&, const PaintPicture&, QString*);
+
+// The print module's entry, loaded at the first Print and kept for the rest of the run. The
+// module lies beside the program in the build tree and in the program's own library folder
+// once installed, the same way from the program's folder in any prefix; a program that links
+// it (the tests do) has it loaded already, and the bare name finds that.
+PrintEntry printEntry(QString* why)
+{
+    static PrintEntry entry = nullptr;
+    if (entry)
+        return entry;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(kPrintModule);
+    for (const QString& path :
+         {programDir.filePath(name),
+          programDir.filePath(QStringLiteral(ORVEX_PRINT_MODULE_DIR) + QLatin1Char('/') + name),
+          name}) {
+        QLibrary module(path);
+        entry = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
+        if (entry)
+            return entry;
+        if (why->isEmpty() || QFileInfo::exists(path))
+            *why = module.errorString();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -240,43 +269,18 @@ void OrvexWindow::paintPicture(QPainter& painter)
     }
 }
 
-bool OrvexWindow::printTo(QPrinter& printer, QString* error)
-{
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = tr("The printer could not be opened.");
-        return false;
-    }
-    // At the window's own size if the page takes it, else scaled down to fit one page.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double natural = printer.resolution() / 96.0;
-    const double scale =
-        std::min({natural, page.width() / kAreaWidth, page.height() / kAreaHeight});
-    // Centred across the printable width, at the top of the page.
-    painter.translate((page.width() - kAreaWidth * scale) / 2, 0);
-    painter.scale(scale, scale);
-    paintPicture(painter);
-    painter.end();
-    return true;
-}
-
 void OrvexWindow::cmdprint_Click()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        reportPrintFailure(tr("No printer is installed, or the print service is not running."));
-        return;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("ORVEX"));
-    // Without a usable queue Qt quietly falls back to writing a PDF nowhere.
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid()) {
-        reportPrintFailure(tr("The printer \"%1\" cannot be used.").arg(info.printerName()));
-        return;
-    }
     QString error;
-    if (!printTo(printer, &error))
+    const PrintEntry print = printEntry(&error);
+    if (!print) {
+        qWarning("orvex: the print module could not be loaded: %s", qPrintable(error));
+        reportPrintFailure(tr("Printing could not be started: the program's print module is missing or damaged."));
+        return;
+    }
+    error.clear();
+    if (!print(QStringLiteral("ORVEX"), [this](QPainter& painter) { paintPicture(painter); },
+               &error))
         reportPrintFailure(error);
 }
 

@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QPainter;
-class QPrinter;
 class QPushButton;
 
 namespace orvex {
@@ -29,12 +28,8 @@ public:
     void setPinFill(std::string_view name, std::uint32_t bgr) override;
 
     /// Paints the window's picture (board, pin marks, list and buttons) into a painter whose
-    /// unit is one design pixel.
+    /// unit is one design pixel: what Print puts on the page.
     void paintPicture(QPainter& painter);
-
-    /// Prints the window's picture on `printer`, scaled to fit one page; false with `error`
-    /// set when the printer cannot be opened.
-    bool printTo(QPrinter& printer, QString* error);
 
     /// How often the pin marks were set for the list's selection.
     int showJumpersRuns() const { return m_showJumpersRuns; }

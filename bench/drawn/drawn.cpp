@@ -5,10 +5,14 @@
 //   drawn OUTDIR      writes OUTDIR/start.png, OUTDIR/last.png and OUTDIR/page.pdf
 
 #include "orvexwindow.h"
+#if __has_include("printing.h") // printing in a module of its own
+#  include "printing.h"
+#endif
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QPrinter>
 #include <QTest>
 
@@ -32,5 +36,10 @@ int main(int argc, char* argv[])
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(out.filePath(QStringLiteral("page.pdf")));
+#if __has_include("printing.h")
+    const auto paint = [&](QPainter& painter) { window.paintPicture(painter); };
+    return orvex::printPicture(printer, paint, nullptr) ? 0 : 1;
+#else
     return window.printTo(printer, nullptr) ? 0 : 1;
+#endif
 }
