@@ -12,7 +12,10 @@
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
+
 #include <cmath>
+
+#include <dlfcn.h>
 
 namespace orvex {
 namespace {
@@ -120,18 +123,18 @@ quint32 field(const QByteArray& table, qsizetype offset, int bytes)
 
 } // namespace
 
-std::optional<CffAdvances> CffAdvances::read(const QRawFont& font, bool bold)
+std::optional<TableAdvances> TableAdvances::read(const QRawFont& font, bool bold)
 {
-    // 'maxp' version 0.5 is the one of CFF outlines; 'fvar' makes a variable font.
-    const QByteArray maxp = font.fontTable("maxp");
-    if (field(maxp, 0, 4) != 0x00005000 || !font.fontTable("fvar").isEmpty())
+    // 'fvar' makes a variable font, whose advances vary with the instance.
+    if (!font.fontTable("fvar").isEmpty())
         return std::nullopt;
+    const QByteArray maxp = font.fontTable("maxp");
     // The engine emboldens a face lighter than bold when bold is asked for.
     if (bold && field(font.fontTable("OS/2"), 4, 2) < 700)
         return std::nullopt;
     const quint32 unitsPerEm = field(font.fontTable("head"), 18, 2);
     const quint32 longMetrics = field(font.fontTable("hhea"), 34, 2);
-    CffAdvances a;
+    TableAdvances a;
     a.m_hmtx = font.fontTable("hmtx");
     a.m_glyphCount = int(field(maxp, 4, 2));
     a.m_longMetrics = int(longMetrics);
@@ -143,7 +146,7 @@ std::optional<CffAdvances> CffAdvances::read(const QRawFont& font, bool bold)
     return a;
 }
 
-qreal CffAdvances::advance(quint32 glyph) const
+qreal TableAdvances::advance(quint32 glyph) const
 {
     const int index = std::min(int(glyph), m_longMetrics - 1);
     const qint64 units = field(m_hmtx, qsizetype(index) * 4, 2);
@@ -155,8 +158,13 @@ qreal CffAdvances::advance(quint32 glyph) const
 
 void readFontConfigurationAhead()
 {
-    if (!g_readAhead.thread.joinable())
-        g_readAhead.thread = std::thread([] { FcInit(); });
+    // fontconfig is loaded already, as a library of Qt's own: it is looked up there rather
+    // than linked. A library the program names itself comes ahead of libc and the C++ runtime
+    // in the search list, and each of Qt's thousands of symbol look-ups at start would pass
+    // over it.
+    const auto init = reinterpret_cast<decltype(&FcInit)>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init && !g_readAhead.thread.joinable())
+        g_readAhead.thread = std::thread([init] { init(); });
 }
 
 QFont boardFont(FontId id)
@@ -192,7 +200,7 @@ CaptionLayout::Face& CaptionLayout::face(FontId id)
         QRawFont font = QRawFont::fromFont(boardFont(base));
         if (base != id)
             font.setPixelSize(wanted.pixelSize());
-        made = Face{font, CffAdvances::read(font, wanted.bold()), {}};
+        made = Face{font, TableAdvances::read(font, wanted.bold()), {}};
     }
     return *made;
 }
