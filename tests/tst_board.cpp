@@ -106,8 +106,8 @@ private slots:
     void captionBoxesInPlace();
     void fonts_data();
     void fonts();
-    void cffAdvancesAreMeasured_data();
-    void cffAdvancesAreMeasured();
+    void tableAdvancesAreMeasured_data();
+    void tableAdvancesAreMeasured();
 };
 
 void TestBoard::filledRectangles_data()
@@ -830,12 +830,11 @@ void TestBoard::fonts()
     }
 }
 
-void TestBoard::cffAdvancesAreMeasured_data()
+void TestBoard::tableAdvancesAreMeasured_data()
 {
-    // Captions take the advances of CFF faces from the font's table instead of measuring each
-    // glyph: every glyph of every such face must get exactly what the font engine measures,
-    // or captions would shift. TrueType faces, and a bold the engine would make itself, are
-    // measured.
+    // Captions take their advances from the font's metrics table instead of measuring each
+    // glyph: every glyph of every face must get exactly what the font engine measures, or
+    // captions would shift. A bold the engine would make itself is measured.
     QTest::addColumn<int>("id");
     QTest::addColumn<qreal>("pixels"); // 0: the font's own size
     QTest::addColumn<bool>("bold");    // what is asked of the face
@@ -846,13 +845,16 @@ void TestBoard::cffAdvancesAreMeasured_data()
     QTest::newRow("title line, resized window font") << int(FontId::Window) << 12.0 << false
                                                      << true;
     QTest::newRow("window font at 2x") << int(FontId::Window) << 22.0 << false << true;
-    QTest::newRow("MS Sans Serif, TrueType") << int(FontId::SansSerif) << 0.0 << false << false;
+    QTest::newRow("MS Sans Serif, TrueType") << int(FontId::SansSerif) << 0.0 << false << true;
     QTest::newRow("Times New Roman, TrueType") << int(FontId::TimesRoman) << 0.0 << false
-                                               << false;
+                                               << true;
+    QTest::newRow("MS Serif 6 pt") << int(FontId::SmallSerif) << 0.0 << false << true;
+    QTest::newRow("MS Serif 6 pt, resized Times") << int(FontId::TimesRoman) << 8.0 << false
+                                                  << true;
     QTest::newRow("regular face asked bold") << int(FontId::Window) << 0.0 << true << false;
 }
 
-void TestBoard::cffAdvancesAreMeasured()
+void TestBoard::tableAdvancesAreMeasured()
 {
     QFETCH(int, id);
     QFETCH(qreal, pixels);
@@ -862,7 +864,7 @@ void TestBoard::cffAdvancesAreMeasured()
     QVERIFY(font.isValid());
     if (pixels > 0)
         font.setPixelSize(pixels);
-    const std::optional<CffAdvances> table = CffAdvances::read(font, bold);
+    const std::optional<TableAdvances> table = TableAdvances::read(font, bold);
     QCOMPARE(table.has_value(), fromTable);
     if (!table)
         return;

@@ -22,17 +22,17 @@ void readFontConfigurationAhead();
 /// the program, so the board looks the same on every machine.
 QFont boardFont(FontId id);
 
-/// The advances of a face with CFF outlines, read from its horizontal metrics table and
-/// scaled as the font engine scales an unhinted glyph: the same advances that
-/// QRawFont::advancesForGlyphIndexes() measures, without loading each glyph. Loading a CFF
-/// glyph runs its charstring, several times the cost of a TrueType glyph.
-class CffAdvances
+/// The advances of a face read from its horizontal metrics table and scaled as the font engine
+/// scales an unhinted glyph: the same advances that QRawFont::advancesForGlyphIndexes()
+/// measures, without loading each glyph to measure it. Loading a glyph of CFF outlines (the
+/// board's Bookman look-alike) runs its charstring, many times the cost of a TrueType glyph.
+class TableAdvances
 {
 public:
-    /// Empty for a face this does not hold for: TrueType outlines (measured instead, cheaply),
-    /// variable fonts, and a bold face the engine would embolden itself (`bold` asked for but
-    /// the face not bold), which widens every glyph.
-    static std::optional<CffAdvances> read(const QRawFont& font, bool bold);
+    /// Empty for a face this does not hold for: one without the table (bitmap fonts), variable
+    /// fonts, and a bold face the engine would embolden itself (`bold` asked for but the face
+    /// lighter), which widens every glyph.
+    static std::optional<TableAdvances> read(const QRawFont& font, bool bold);
 
     int glyphCount() const { return m_glyphCount; }
     /// The advance of `glyph` in pixels at the font's size, in 64ths as the engine keeps it.
@@ -61,7 +61,7 @@ public:
 private:
     struct Face {
         QRawFont font;
-        std::optional<CffAdvances> table; ///< where the advances need no measuring
+        std::optional<TableAdvances> table; ///< where the advances need no measuring
         QHash<quint32, qreal> advances;   ///< measured so far, by glyph
     };
     Face& face(FontId id);
