@@ -4,6 +4,7 @@
 
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvex {
@@ -39,16 +40,27 @@ bool isSystem(const Colour& c)
     return c.role != ColourRole::None && c.role != ColourRole::Fixed;
 }
 
+// The elements with a filled box (shapes and opaque captions), front to back.
+std::vector<std::size_t> filledBoxes()
+{
+    std::vector<std::size_t> filled;
+    for (std::size_t j = 0; j < kElementCount; ++j) {
+        const Element& e = kElements[j];
+        if (e.kind != ElementKind::Line && e.kind != ElementKind::Picture
+            && e.fill.role != ColourRole::None)
+            filled.push_back(j);
+    }
+    return filled;
+}
+
 // What lies behind `point` below element `index`: the box of the front-most filled shape or
 // opaque caption further back in the table, or else the board's ground.
-Colour backdrop(std::size_t index, QPointF point, const std::array<QRectF, kElementCount>& bounds)
+Colour backdrop(std::size_t index, QPointF point, const std::vector<std::size_t>& filled,
+                const std::array<QRectF, kElementCount>& bounds)
 {
-    for (std::size_t j = index + 1; j < kElementCount; ++j) {
-        const Element& e = kElements[j];
-        const bool boxed = e.kind != ElementKind::Line && e.kind != ElementKind::Picture;
-        if (boxed && e.fill.role != ColourRole::None && bounds[j].contains(point))
-            return e.fill;
-    }
+    for (auto j = std::upper_bound(filled.begin(), filled.end(), index); j != filled.end(); ++j)
+        if (bounds[*j].contains(point))
+            return kElements[*j].fill;
     return kBoardGround;
 }
 
@@ -91,6 +103,10 @@ QColor standardColour(ColourRole role)
     return {};
 }
 
+constexpr std::array<ColourRole, 4> kSystemRoles{ColourRole::WindowText, ColourRole::ButtonText,
+                                                ColourRole::TitleBarText,
+                                                ColourRole::HighlightedText};
+
 } // namespace
 
 double contrastRatio(const QColor& a, const QColor& b)
@@ -102,6 +118,7 @@ double contrastRatio(const QColor& a, const QColor& b)
 
 std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds)
 {
+    const std::vector<std::size_t> filled = filledBoxes();
     std::vector<ColourPair> pairs;
     for (std::size_t i = 0; i < kElementCount; ++i) {
         const Element& e = kElements[i];
@@ -110,10 +127,10 @@ std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bou
         case ElementKind::Label:
             pairs.push_back({e.text, e.fill.role != ColourRole::None
                                          ? e.fill
-                                         : backdrop(i, box.center(), bounds)});
+                                         : backdrop(i, box.center(), filled, bounds)});
             break;
         case ElementKind::Line:
-            pairs.push_back({e.outline, backdrop(i, box.center(), bounds)});
+            pairs.push_back({e.outline, backdrop(i, box.center(), filled, bounds)});
             break;
         case ElementKind::Square:
         case ElementKind::Rectangle:
@@ -122,28 +139,38 @@ std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bou
             if (e.outline.role == ColourRole::None)
                 break;
             // An outline runs between the shape's own fill and what lies around it.
-            pairs.push_back({e.outline, backdrop(i, box.center(), bounds)});
+            pairs.push_back({e.outline, backdrop(i, box.center(), filled, bounds)});
             if (e.fill.role != ColourRole::None && e.kind != ElementKind::Picture)
                 pairs.push_back({e.outline, e.fill});
             break;
         }
     }
     pairs.push_back({kButtonText, kButtonFace});
-    return pairs;
+
+    // Only the pairs that decide a role are kept, each once: those with a system colour in
+    // them that read under the standard scheme. The rest are fixed, or the design's own.
+    RoleColours standard;
+    for (ColourRole role : kSystemRoles)
+        standard.m_colours[RoleColours::slot(role)] = standardColour(role);
+    std::vector<ColourPair> deciding;
+    for (const ColourPair& p : pairs) {
+        const auto same = [&](const ColourPair& q) {
+            return q.front.role == p.front.role && q.front.bgr == p.front.bgr
+                   && q.back.role == p.back.role && q.back.bgr == p.back.bgr;
+        };
+        if ((isSystem(p.front) || isSystem(p.back)) && standard.reads(p)
+            && std::none_of(deciding.begin(), deciding.end(), same))
+            deciding.push_back(p);
+    }
+    return deciding;
 }
 
 RoleColours::RoleColours(const QPalette& palette, const std::vector<ColourPair>& pairs)
 {
-    RoleColours standard;
-    for (ColourRole role : {ColourRole::WindowText, ColourRole::ButtonText,
-                            ColourRole::TitleBarText, ColourRole::HighlightedText}) {
-        standard.m_colours[slot(role)] = standardColour(role);
+    for (ColourRole role : kSystemRoles) {
         m_colours[slot(role)] = palette.color(QPalette::Active, paletteRole(role));
         m_follows[slot(role)] = true;
     }
-    const auto reads = [](const RoleColours& roles, const ColourPair& p) {
-        return contrastRatio(roles.resolve(p.front), roles.resolve(p.back)) >= kMinContrast;
-    };
     const auto fallBack = [&](const Colour& c) {
         if (!isSystem(c) || !m_follows[slot(c.role)])
             return false;
@@ -151,18 +178,23 @@ RoleColours::RoleColours(const QPalette& palette, const std::vector<ColourPair>&
         m_follows[slot(c.role)] = false;
         return true;
     };
-    // Each round falls back at least one role, and with all four standard every pair that the
-    // design itself keeps readable reads, so this ends within four rounds.
+    // Each round falls back at least one role, and with all four standard every pair reads
+    // (colourPairs keeps only those that do), so this ends within four rounds.
     for (bool changed = true; changed;) {
         changed = false;
         for (const ColourPair& p : pairs) {
-            if (!reads(standard, p) || reads(*this, p))
+            if (reads(p))
                 continue;
             changed = fallBack(p.front) || fallBack(p.back);
             if (changed)
                 break; // the next round sees the new colour in every pair
         }
     }
+}
+
+bool RoleColours::reads(const ColourPair& pair) const
+{
+    return contrastRatio(resolve(pair.front), resolve(pair.back)) >= kMinContrast;
 }
 
 std::size_t RoleColours::slot(ColourRole role)

@@ -31,9 +31,11 @@ struct ColourPair {
     Colour back;
 };
 
-/// Every pair of colours the drawing puts side by side, found from the element table (each
-/// caption on its box or on whatever lies behind it, each outline and line on what lies behind
-/// it and around its own fill), plus the command buttons' captions on their white faces.
+/// The pairs of colours the drawing puts side by side that decide how the system roles follow
+/// a scheme, each once. Found from the element table (each caption on its box or on whatever
+/// lies behind it, each outline and line on what lies behind it and around its own fill), plus
+/// the command buttons' captions on their white faces; kept are those with a system colour in
+/// them that read under the standard scheme (the others are fixed, or the design's own).
 /// `bounds` gives each element's box in design pixels, in table order.
 std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds);
 
@@ -42,16 +44,18 @@ class RoleColours
 {
 public:
     RoleColours() = default;
-    /// Follows `palette` where every pair stays readable; a role of a pair that would not read
-    /// falls back to its standard colour (the front of the pair first). Pairs that do not read
-    /// even in the standard scheme are the design's own and are left as they are.
+    /// Follows `palette` where every pair (of colourPairs()) stays readable; a role of a pair
+    /// that would not read falls back to its standard colour (the front of the pair first).
     RoleColours(const QPalette& palette, const std::vector<ColourPair>& pairs);
 
     /// The colour a drawn part takes; invalid for ColourRole::None.
     QColor resolve(const Colour& colour) const;
 
 private:
+    friend std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds);
     static std::size_t slot(ColourRole role);
+    /// The pair's contrast in these colours is at least kMinContrast.
+    bool reads(const ColourPair& pair) const;
 
     std::array<QColor, 4> m_colours{};
     std::array<bool, 4> m_follows{};

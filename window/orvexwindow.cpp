@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 
 namespace orvex {
 namespace {
@@ -205,10 +206,17 @@ void OrvexWindow::Form_Load()
              area.y() + (area.height() - outerHeight) / 2 + top);
     }
 
+    // Each entry with its tag, as addItem() and setItemData() would make it, put in the list
+    // in one insertion rather than one each.
+    QList<QStandardItem*> entries;
+    entries.reserve(qsizetype(CpuCatalogue.size()));
     for (const CpuEntry& entry : CpuCatalogue) {
-        m_cbocpu->addItem(QString::fromLatin1(entry.text.data(), qsizetype(entry.text.size())));
-        m_cbocpu->setItemData(m_cbocpu->count() - 1, entry.tag);
+        auto* item =
+            new QStandardItem(QString::fromLatin1(entry.text.data(), qsizetype(entry.text.size())));
+        item->setData(entry.tag, Qt::UserRole);
+        entries.append(item);
     }
+    qobject_cast<QStandardItemModel*>(m_cbocpu->model())->invisibleRootItem()->appendRows(entries);
     // Listen only once the list is whole: the first entry added becomes current by itself,
     // and that is not a choice. Selecting the initial entry then shows its jumpers once.
     connect(m_cbocpu, &QComboBox::currentIndexChanged, this, &OrvexWindow::cbocpu_Click);
