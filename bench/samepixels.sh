@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that a change draws exactly the same pixels as an earlier revision: the window at
-# start and after a choice, at scale 1 and 2 (offscreen), and the printed A4 page (rasterised at
+# start and after a choice, at scale 1, 1.5 and 2 (offscreen), and the printed A4 page (rasterised at
 # 300 dpi). Prints ImageMagick's count of differing pixels for each; exits 1 if any differs.
 #
 #   bench/samepixels.sh REV      REV: the revision to compare the working tree with (e.g. HEAD~3)
@@ -23,7 +23,7 @@ build after "$top"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 status=0
-for scale in 1 2; do
+for scale in 1 1.5 2; do
     for side in before after; do
         mkdir -p "$work/$side-$scale"
         QT_SCALE_FACTOR=$scale "$work/$side/drawn" "$work/$side-$scale"

@@ -1,6 +1,7 @@
 // The whole board as drawn: fills, pictures, stacking, tooltips, colour schemes.
 
 #include "fonts.h"
+#include "outlines.h"
 #include "pictures.h"
 #include "shownwindow.h"
 #include "units.h"
@@ -108,6 +109,8 @@ private slots:
     void fonts();
     void tableAdvancesAreMeasured_data();
     void tableAdvancesAreMeasured();
+    void wholePixelOutlinesAreTheStrokes_data();
+    void wholePixelOutlinesAreTheStrokes();
 };
 
 void TestBoard::filledRectangles_data()
@@ -881,6 +884,89 @@ void TestBoard::tableAdvancesAreMeasured()
                      measured[g].x());
     }
     QCOMPARE(differing, 0);
+}
+
+void TestBoard::wholePixelOutlinesAreTheStrokes_data()
+{
+    // On whole device pixels the board fills its outlines, lines and boxes instead of stroking
+    // them: the pixels must be the ones the stroke and the brush give, at every whole scale.
+    // Boxes too thin for that are stroked as before.
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("line"); // a line whose pixels are `box`, not an outline
+    QTest::addColumn<bool>("fillable");
+    struct Shape {
+        const char* name;
+        QRectF box;
+        bool line;
+        bool fillable;
+    };
+    const Shape shapes[] = {
+        {"pin mark", QRectF(318, 248, 9, 9), false, true},
+        {"slot", QRectF(63, 252, 226, 20), false, true},
+        {"two pixels", QRectF(5, 5, 2, 2), false, true},
+        {"two wide", QRectF(5, 5, 2, 30), false, true},
+        {"one pixel", QRectF(5, 5, 1, 1), false, false},
+        {"thin, tall", QRectF(5, 5, 1, 30), false, false},
+        {"thin, wide", QRectF(5, 5, 30, 1), false, false},
+        {"line across", QRectF(12, 40, 150, 1), true, true},
+        {"line down", QRectF(40, 12, 1, 150), true, true},
+        {"line of two", QRectF(40, 12, 2, 1), true, true},
+        {"line of one pixel", QRectF(40, 12, 1, 1), true, false},
+    };
+    for (int scale : {1, 2, 3})
+        for (const Shape& shape : shapes)
+            QTest::addRow("%s at %d", shape.name, scale)
+                << scale << shape.box << shape.line << shape.fillable;
+}
+
+void TestBoard::wholePixelOutlinesAreTheStrokes()
+{
+    QFETCH(int, scale);
+    QFETCH(QRectF, box);
+    QFETCH(bool, line);
+    QFETCH(bool, fillable);
+    const QColor ink(0x20, 0x40, 0x80);
+    const QColor fill(0xC0, 0xE0, 0xFF);
+    QImage image(400 * scale, 300 * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&image);
+        QVERIFY(onWholePixels(painter));
+        QCOMPARE(line ? lineFillable(painter, box) : outlineFillable(painter, box), fillable);
+    }
+    if (!fillable)
+        return;
+    const auto draw = [&](bool filled, bool withBrush) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (line && filled) {
+            painter.fillRect(box, ink);
+        } else if (line) {
+            painter.setPen(outlinePen(ink));
+            painter.drawLine(box.topLeft() + QPointF(0.5, 0.5),
+                             box.bottomRight() - QPointF(0.5, 0.5));
+        } else if (filled) {
+            if (withBrush)
+                painter.fillRect(inner(box), fill);
+            fillOutline(painter, box, ink);
+        } else {
+            painter.setPen(outlinePen(ink));
+            painter.setBrush(withBrush ? QBrush(fill) : QBrush(Qt::NoBrush));
+            painter.drawRect(inner(box));
+        }
+        painter.end();
+        return image.copy();
+    };
+    QCOMPARE(draw(true, false), draw(false, false));
+    if (!line)
+        QCOMPARE(draw(true, true), draw(false, true));
+    // Not everywhere: a painter at a fractional scale strokes.
+    QImage fractional(10, 10, QImage::Format_RGB32);
+    fractional.setDevicePixelRatio(1.5);
+    QPainter painter(&fractional);
+    QVERIFY(!onWholePixels(painter));
 }
 
 QTEST_MAIN(TestBoard)

@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include "fonts.h"
+#include "outlines.h"
 #include "pictures.h"
 #include "units.h"
 
@@ -15,21 +16,6 @@ namespace {
 
 // Corner radius of the legend box, in design pixels.
 constexpr double kRoundedCorner = 8.0;
-
-QPen outlinePen(const QColor& colour)
-{
-    // One design pixel wide, so it thickens with the painter's scale like everything else.
-    QPen pen(colour, 1.0);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
-}
-
-// The outline lies inside the box, as a one-pixel border does on the board's shapes.
-QRectF inner(const QRectF& box)
-{
-    return box.adjusted(0.5, 0.5, -0.5, -0.5);
-}
 
 } // namespace
 
@@ -147,14 +133,24 @@ void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_
             painter.setBrush(fromBgr(m_fills[index]));
         else
             painter.setBrush(roles.resolve(e.fill));
-        if (rounded)
+        if (rounded) {
             painter.drawRoundedRect(inner(box), kRoundedCorner, kRoundedCorner);
-        else
+        } else if (outlineFillable(painter, box)) {
+            if (e.fill.role != ColourRole::None)
+                painter.fillRect(inner(box), painter.brush());
+            if (outline.isValid())
+                fillOutline(painter, box, outline);
+        } else {
             painter.drawRect(inner(box));
+        }
         break;
     }
     case ElementKind::Line:
         painter.setRenderHint(QPainter::Antialiasing, false);
+        if ((e.x1 == e.x2 || e.y1 == e.y2) && lineFillable(painter, box)) {
+            painter.fillRect(box, outline); // square caps: the end pixels too
+            break;
+        }
         painter.setPen(outlinePen(outline));
         painter.drawLine(QPointF(twipsToPixel(e.x1) + 0.5, twipsToPixel(e.y1) + 0.5),
                          QPointF(twipsToPixel(e.x2) + 0.5, twipsToPixel(e.y2) + 0.5));
@@ -177,9 +173,13 @@ void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_
         }
         if (outline.isValid()) {
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(outlinePen(outline));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(inner(box));
+            if (outlineFillable(painter, box)) {
+                fillOutline(painter, box, outline);
+            } else {
+                painter.setPen(outlinePen(outline));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(inner(box));
+            }
         }
         break;
     }
