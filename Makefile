@@ -37,6 +37,7 @@ clean:
 # Start-up time and memory against a bare Qt window (not part of the tests).
 .PHONY: bench
 bench: build
+	tools/deps.sh bench
 	bench/run.sh $(BUILD)
 
 # Code style and static checks (clang-format and clang-tidy, Debian's clang-format and

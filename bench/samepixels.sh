@@ -37,6 +37,6 @@ for scale in 1 1.5 2; do
     done
 done
 if [[ -n ${KEEP:-} ]]; then # KEEP=DIR keeps the pictures of both sides to look at
-    mkdir -p "$KEEP" && cp -r "$work"/before-? "$work"/after-? "$KEEP"/
+    mkdir -p "$KEEP" && cp -r "$work"/before-* "$work"/after-* "$KEEP"/
 fi
 exit "$status"

@@ -46,6 +46,17 @@ check_tree() { # prefix what
         [[ -f $1/$f ]] || fail "$2: $f is missing"
     done
     [[ -x $1/bin/orvex ]] || fail "$2: bin/orvex is not executable"
+    check_print_module "$@"
+}
+
+# The print module, which the program loads at the first Print from its own library folder:
+# the path the program keeps, taken from its folder, must lead to the installed module.
+check_print_module() { # prefix what
+    local rel
+    rel=$(grep -a -o '\.\./[A-Za-z0-9_./-]*/orvex' "$1/bin/orvex" | head -n 1)
+    [[ -n $rel ]] || { fail "$2: bin/orvex keeps no path to its print module"; return; }
+    [[ -f $1/bin/$rel/liborvexprint.so ]] ||
+        fail "$2: no print module at bin/$rel/liborvexprint.so"
 }
 
 # Key=value of the desktop entry's main group.

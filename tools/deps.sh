@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and printing need, only those missing.
+# Installs the Debian packages the build, the tests and printing need, only those missing;
+# `deps.sh bench` adds those of the benchmarks.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ qt6-base-dev
@@ -13,6 +14,10 @@ packages=(
     # A screen reader's view: the accessibility bus and a client of it.
     dbus at-spi2-core python3-pyatspi
 )
+# `deps.sh bench`: also what the start-up benchmark counts instructions with.
+if [[ ${1:-} == bench ]]; then
+    packages+=(valgrind)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

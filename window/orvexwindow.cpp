@@ -68,16 +68,23 @@ PrintEntry printEntry(QString* why)
     const QString name = QString::fromLatin1(kPrintModule);
     for (const QString& path :
          {programDir.filePath(name),
-          programDir.filePath(QStringLiteral(ORVEX_PRINT_MODULE_DIR) + QLatin1Char('/') + name),
-          name}) {
+          programDir.filePath(QLatin1String(ORVEX_PRINT_MODULE_DIR "/") + name)}) {
+        if (!QFileInfo::exists(path))
+            continue;
         QLibrary module(path);
         entry = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
         if (entry)
             return entry;
-        if (why->isEmpty() || QFileInfo::exists(path))
-            *why = module.errorString();
+        *why = module.errorString();
+        return nullptr;
     }
-    return nullptr;
+    // Not in the program's folders: loaded already?
+    QLibrary module(name);
+    entry = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
+    if (!entry)
+        *why = QStringLiteral("%1 is neither beside the program nor in %2")
+                   .arg(name, programDir.filePath(QLatin1String(ORVEX_PRINT_MODULE_DIR)));
+    return entry;
 }
 
 } // namespace
@@ -283,7 +290,7 @@ void OrvexWindow::cmdprint_Click()
     const PrintEntry print = printEntry(&error);
     if (!print) {
         qWarning("orvex: the print module could not be loaded: %s", qPrintable(error));
-        reportPrintFailure(tr("Printing could not be started: the program's print module is missing or damaged."));
+        reportPrintFailure(tr("The program's print module is missing or damaged."));
         return;
     }
     error.clear();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Printing when it cannot be done, through a real print service: no printer queue, the
-# service stopped, and each of the two happening while the program is open. Alt+P then shows
+# service stopped, each of the two happening while the program is open, and the program's
+# print module missing from beside it. Alt+P then shows
 # the "ORVEX - Print" message, prints nothing, and the program keeps running with the same
 # choice and pins; once the message is dismissed it still answers.
 set -euo pipefail
@@ -15,7 +16,19 @@ cases=(
     "the printer is deleted while the program runs|cups_add_pdf_printer|cups_remove_printer"
     "the service stops while the program runs|cups_add_pdf_printer|cups_stop"
     "the service is stopped|cups_stop|"
+    "the print module is missing|program_alone|"
 )
+
+# The program copied to a folder of its own, without the print module it loads at Print; a
+# printer is ready, so that only the missing module keeps the page from printing.
+PROG_BUILT=$PROG
+program_alone() {
+    cups_start
+    cups_add_pdf_printer
+    mkdir -p "$WORK/alone"
+    cp "$PROG_BUILT" "$WORK/alone/orvex"
+    PROG=$WORK/alone/orvex
+}
 
 
 cups_start
@@ -45,4 +58,7 @@ for case in "${cases[@]}"; do
     press alt+x
     expect_exit "$what: Alt+X" 1500
     ok "$what: Alt+P shows the message, prints nothing, and the program goes on as it was"
+    PROG=$PROG_BUILT
 done
+grep -q "the print module could not be loaded" "$WORK/app.log" ||
+    fail "the missing print module was not reported on the program's error output"
