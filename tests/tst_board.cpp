@@ -192,7 +192,8 @@ void TestBoard::builtInPicturesAreTheAssets()
     const QImage asset(QStringLiteral(ORVEX_ASSETS_DIR "/") + file);
     QVERIFY(!asset.isNull());
     QCOMPARE(builtIn.size(), asset.size());
-    QCOMPARE(builtIn.convertToFormat(QImage::Format_RGB32), asset.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(builtIn.convertToFormat(QImage::Format_RGB32),
+             asset.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestBoard::backgroundPicture()
@@ -845,15 +846,14 @@ void TestBoard::tableAdvancesAreMeasured_data()
     QTest::newRow("window font") << int(FontId::Window) << 0.0 << false << true;
     QTest::newRow("window font bold") << int(FontId::WindowBold) << 0.0 << true << true;
     QTest::newRow("title line") << int(FontId::Title) << 0.0 << false << true;
-    QTest::newRow("title line, resized window font") << int(FontId::Window) << 12.0 << false
-                                                     << true;
+    QTest::newRow("title line, resized window font")
+        << int(FontId::Window) << 12.0 << false << true;
     QTest::newRow("window font at 2x") << int(FontId::Window) << 22.0 << false << true;
     QTest::newRow("MS Sans Serif, TrueType") << int(FontId::SansSerif) << 0.0 << false << true;
-    QTest::newRow("Times New Roman, TrueType") << int(FontId::TimesRoman) << 0.0 << false
-                                               << true;
+    QTest::newRow("Times New Roman, TrueType") << int(FontId::TimesRoman) << 0.0 << false << true;
     QTest::newRow("MS Serif 6 pt") << int(FontId::SmallSerif) << 0.0 << false << true;
-    QTest::newRow("MS Serif 6 pt, resized Times") << int(FontId::TimesRoman) << 8.0 << false
-                                                  << true;
+    QTest::newRow("MS Serif 6 pt, resized Times")
+        << int(FontId::TimesRoman) << 8.0 << false << true;
     QTest::newRow("regular face asked bold") << int(FontId::Window) << 0.0 << true << false;
 }
 

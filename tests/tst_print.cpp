@@ -86,8 +86,8 @@ void TestPrint::pageShowsCurrentChoice()
     printer.setOutputFileName(pdf);
     QVERIFY(printer.setPageSize(QPageSize(size)));
     QString error;
-    QVERIFY2(printPicture(printer, [&](QPainter& painter) { window.paintPicture(painter); },
-                          &error),
+    QVERIFY2(printPicture(
+                 printer, [&](QPainter& painter) { window.paintPicture(painter); }, &error),
              qPrintable(error));
     QCOMPARE(pageCount(pdf), 1);
 

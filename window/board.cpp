@@ -40,8 +40,8 @@ Board::Board()
             caption = captions.layout(
                 e.font, QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
             const QSizeF size = caption.boundingRect().size();
-            m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top),
-                                 std::ceil(size.width()), std::ceil(size.height()));
+            m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top), std::ceil(size.width()),
+                                 std::ceil(size.height()));
             break;
         }
         default:

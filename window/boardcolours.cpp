@@ -104,8 +104,8 @@ QColor standardColour(ColourRole role)
 }
 
 constexpr std::array<ColourRole, 4> kSystemRoles{ColourRole::WindowText, ColourRole::ButtonText,
-                                                ColourRole::TitleBarText,
-                                                ColourRole::HighlightedText};
+                                                 ColourRole::TitleBarText,
+                                                 ColourRole::HighlightedText};
 
 } // namespace
 

@@ -2,10 +2,10 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
-#include <QtEndian>
 #include <QResource>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>

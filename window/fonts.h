@@ -62,7 +62,7 @@ private:
     struct Face {
         QRawFont font;
         std::optional<TableAdvances> table; ///< where the advances need no measuring
-        QHash<quint32, qreal> advances;   ///< measured so far, by glyph
+        QHash<quint32, qreal> advances;     ///< measured so far, by glyph
     };
     Face& face(FontId id);
 

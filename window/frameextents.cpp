@@ -104,12 +104,12 @@ std::optional<Atoms> internAtoms(const Xcb& x, xcb_connection_t* c)
 }
 
 // A property of 32-bit items; empty when the window or the property is missing or of another type.
-std::vector<std::uint32_t> property32(const Xcb& x, xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
-                                      xcb_atom_t type, std::uint32_t maxItems)
+std::vector<std::uint32_t> property32(const Xcb& x, xcb_connection_t* c, xcb_window_t window,
+                                      xcb_atom_t name, xcb_atom_t type, std::uint32_t maxItems)
 {
     xcb_generic_error_t* error = nullptr;
-    const Reply<xcb_get_property_reply_t> reply(
-        x.xcb_get_property_reply(c, x.xcb_get_property(c, 0, window, name, type, 0, maxItems), &error));
+    const Reply<xcb_get_property_reply_t> reply(x.xcb_get_property_reply(
+        c, x.xcb_get_property(c, 0, window, name, type, 0, maxItems), &error));
     std::free(error);
     if (!reply || reply->type != type || reply->format != 32)
         return {};
@@ -120,11 +120,13 @@ std::vector<std::uint32_t> property32(const Xcb& x, xcb_connection_t* c, xcb_win
 // True when a window manager runs that will tell a window's frame before the window is shown.
 // A window manager that has ended may leave its check window named on the root: only a live
 // one's check window names itself.
-bool managerAnswersFrameRequests(const Xcb& x, xcb_connection_t* c, xcb_window_t root, const Atoms& atoms)
+bool managerAnswersFrameRequests(const Xcb& x, xcb_connection_t* c, xcb_window_t root,
+                                 const Atoms& atoms)
 {
     const auto check = property32(x, c, root, atoms[AtomId::SupportingWmCheck], XCB_ATOM_WINDOW, 1);
     if (check.size() != 1
-        || property32(x, c, check[0], atoms[AtomId::SupportingWmCheck], XCB_ATOM_WINDOW, 1) != check)
+        || property32(x, c, check[0], atoms[AtomId::SupportingWmCheck], XCB_ATOM_WINDOW, 1)
+               != check)
         return false;
     const auto supported = property32(x, c, root, atoms[AtomId::Supported], XCB_ATOM_ATOM, 1024);
     const auto has = [&](AtomId id) {
@@ -160,8 +162,8 @@ std::optional<FrameExtents> askFrameExtents(QWidget& window, std::chrono::millis
     request.window = id;
     request.type = (*atoms)[AtomId::RequestFrameExtents];
     x.xcb_send_event(c, 0, tree->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
+                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&request));
     x.xcb_flush(c);
 
     // Polled rather than waited for as an event: the toolkit reads this connection's events.

@@ -294,8 +294,8 @@ void OrvexWindow::cmdprint_Click()
         return;
     }
     error.clear();
-    if (!print(QStringLiteral("ORVEX"), [this](QPainter& painter) { paintPicture(painter); },
-               &error))
+    if (!print(
+            QStringLiteral("ORVEX"), [this](QPainter& painter) { paintPicture(painter); }, &error))
         reportPrintFailure(error);
 }
 

@@ -22,8 +22,8 @@ bool onWholePixels(const QPainter& painter)
         return false;
     const QTransform t = painter.deviceTransform();
     const auto whole = [](qreal v) { return v == std::floor(v); };
-    return t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() >= 1
-           && whole(t.m11()) && whole(t.dx()) && whole(t.dy());
+    return t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() >= 1 && whole(t.m11())
+           && whole(t.dx()) && whole(t.dy());
 }
 
 bool outlineFillable(const QPainter& painter, const QRectF& box)

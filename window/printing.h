@@ -12,9 +12,9 @@ class QPainter;
 class QPrinter;
 
 #if defined(ORVEX_PRINT_BUILDING)
-#  define ORVEX_PRINT_EXPORT Q_DECL_EXPORT
+#define ORVEX_PRINT_EXPORT Q_DECL_EXPORT
 #else
-#  define ORVEX_PRINT_EXPORT Q_DECL_IMPORT
+#define ORVEX_PRINT_EXPORT Q_DECL_IMPORT
 #endif
 
 namespace orvex {
@@ -25,8 +25,7 @@ using PaintPicture = std::function<void(QPainter&)>;
 /// Prints the picture (kAreaWidth x kAreaHeight design pixels) on `printer`: at its own size
 /// if the page takes it, else scaled down to fit one page, centred across the printable width
 /// at the top. False with `error` set when the printer cannot be opened.
-ORVEX_PRINT_EXPORT bool printPicture(QPrinter& printer, const PaintPicture& paint,
-                                     QString* error);
+ORVEX_PRINT_EXPORT bool printPicture(QPrinter& printer, const PaintPicture& paint, QString* error);
 
 } // namespace orvex
 

@@ -6,7 +6,7 @@
 
 #include "orvexwindow.h"
 #if __has_include("printing.h") // printing in a module of its own
-#  include "printing.h"
+#include "printing.h"
 #endif
 
 #include <QApplication>
