@@ -100,10 +100,12 @@ private:
 
 } // namespace
 
-void installCpuList(QComboBox* list)
+CpuListModel* installCpuList(QComboBox* list)
 {
-    list->setModel(new CpuListModel(list));
+    auto* model = new CpuListModel(list);
+    list->setModel(model);
     list->installEventFilter(new SpaceInName(list));
+    return model;
 }
 
 } // namespace orvex

@@ -11,6 +11,7 @@ class QPushButton;
 namespace orvex {
 
 class BoardView;
+class CpuListModel;
 
 /// The one window: the board, the processor list, Print and Exit.
 class OrvexWindow : public QWidget, public JumperView
@@ -56,6 +57,7 @@ private:
 
     BoardView* m_view = nullptr;
     QComboBox* m_cbocpu = nullptr;
+    CpuListModel* m_entries = nullptr; ///< the list's entries
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
     int m_showJumpersRuns = 0;
