@@ -42,6 +42,7 @@ using namespace std::chrono_literals;
     X(xcb_send_event)
 
 struct Xcb {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` names the member, no expression
 #define ORVEX_XCB_POINTER(name) decltype(&::name) name = nullptr;
     ORVEX_XCB_CALLS(ORVEX_XCB_POINTER)
 #undef ORVEX_XCB_POINTER
