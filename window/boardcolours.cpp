@@ -149,16 +149,17 @@ std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bou
 
     // Only the pairs that decide a role are kept, each once: those with a system colour in
     // them that read under the standard scheme. The rest are fixed, or the design's own.
-    RoleColours standard;
-    for (ColourRole role : kSystemRoles)
-        standard.m_colours[RoleColours::slot(role)] = standardColour(role);
+    const auto standard = [](const Colour& c) {
+        return c.role == ColourRole::Fixed ? fromBgr(c.bgr) : standardColour(c.role);
+    };
     std::vector<ColourPair> deciding;
     for (const ColourPair& p : pairs) {
         const auto same = [&](const ColourPair& q) {
             return q.front.role == p.front.role && q.front.bgr == p.front.bgr
                    && q.back.role == p.back.role && q.back.bgr == p.back.bgr;
         };
-        if ((isSystem(p.front) || isSystem(p.back)) && standard.reads(p)
+        if ((isSystem(p.front) || isSystem(p.back))
+            && contrastRatio(standard(p.front), standard(p.back)) >= kMinContrast
             && std::none_of(deciding.begin(), deciding.end(), same))
             deciding.push_back(p);
     }

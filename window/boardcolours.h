@@ -52,7 +52,6 @@ public:
     QColor resolve(const Colour& colour) const;
 
 private:
-    friend std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds);
     static std::size_t slot(ColourRole role);
     /// The pair's contrast in these colours is at least kMinContrast.
     bool reads(const ColourPair& pair) const;

@@ -100,12 +100,10 @@ private:
 
 } // namespace
 
-CpuListModel* installCpuList(QComboBox* list)
+void installCpuList(QComboBox* list)
 {
-    auto* model = new CpuListModel(list);
-    list->setModel(model);
+    list->setModel(new CpuListModel(list));
     list->installEventFilter(new SpaceInName(list));
-    return model;
 }
 
 } // namespace orvex

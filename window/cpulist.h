@@ -24,8 +24,7 @@ public:
 
 /// Gives `list` a CpuListModel (call it before the entries are added). In the closed list a
 /// space typed in the middle of a name ("AMD K6") then goes on with the name, as in the open
-/// list, instead of opening the list; a space on its own still opens it. Returns the model,
-/// which `list` owns.
-CpuListModel* installCpuList(QComboBox* list);
+/// list, instead of opening the list; a space on its own still opens it.
+void installCpuList(QComboBox* list);
 
 } // namespace orvex

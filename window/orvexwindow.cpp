@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 
 namespace orvex {
 namespace {
@@ -107,7 +108,7 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     m_cbocpu = new QComboBox(this);
     m_cbocpu->setObjectName(QStringLiteral("cbocpu"));
     // Before the entries go in: typed letters find entries past their leading space.
-    m_entries = installCpuList(m_cbocpu);
+    installCpuList(m_cbocpu);
     m_cbocpu->setEditable(false);
     m_cbocpu->setInsertPolicy(QComboBox::NoInsert);
     m_cbocpu->setMaxVisibleItems(16);
@@ -222,7 +223,8 @@ void OrvexWindow::Form_Load()
         item->setData(entry.tag, Qt::UserRole);
         entries.append(item);
     }
-    m_entries->invisibleRootItem()->appendRows(entries);
+    // The list's model is the CpuListModel that installCpuList() gave it.
+    static_cast<QStandardItemModel*>(m_cbocpu->model())->invisibleRootItem()->appendRows(entries);
     // Listen only once the list is whole: the first entry added becomes current by itself,
     // and that is not a choice. Selecting the initial entry then shows its jumpers once.
     connect(m_cbocpu, &QComboBox::currentIndexChanged, this, &OrvexWindow::cbocpu_Click);

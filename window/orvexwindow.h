@@ -11,7 +11,6 @@ class QPushButton;
 namespace orvex {
 
 class BoardView;
-class CpuListModel;
 
 /// The one window: the board, the processor list, Print and Exit.
 class OrvexWindow : public QWidget, public JumperView
@@ -57,7 +56,6 @@ private:
 
     BoardView* m_view = nullptr;
     QComboBox* m_cbocpu = nullptr;
-    CpuListModel* m_entries = nullptr; ///< the list's entries
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
     int m_showJumpersRuns = 0;

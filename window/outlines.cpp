@@ -44,13 +44,12 @@ void fillOutline(QPainter& painter, const QRectF& box, const QColor& colour)
     const qreal y = box.y();
     const qreal w = box.width();
     const qreal h = box.height();
-    painter.fillRect(QRectF(x, y, w, 1), colour); // top
-    if (h > 1)
-        painter.fillRect(QRectF(x, y + h - 1, w, 1), colour); // bottom
+    // At least two pixels each way (outlineFillable): the sides only where rows lie between.
+    painter.fillRect(QRectF(x, y, w, 1), colour);         // top
+    painter.fillRect(QRectF(x, y + h - 1, w, 1), colour); // bottom
     if (h > 2) {
-        painter.fillRect(QRectF(x, y + 1, 1, h - 2), colour); // left
-        if (w > 1)
-            painter.fillRect(QRectF(x + w - 1, y + 1, 1, h - 2), colour); // right
+        painter.fillRect(QRectF(x, y + 1, 1, h - 2), colour);         // left
+        painter.fillRect(QRectF(x + w - 1, y + 1, 1, h - 2), colour); // right
     }
 }
 
