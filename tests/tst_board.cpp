@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QResource>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolTip>
 
@@ -107,8 +108,8 @@ private slots:
     void captionBoxesInPlace();
     void fonts_data();
     void fonts();
-    void tableAdvancesAreMeasured_data();
-    void tableAdvancesAreMeasured();
+    void captionsAreLaidOutAsText_data();
+    void captionsAreLaidOutAsText();
     void wholePixelOutlinesAreTheStrokes_data();
     void wholePixelOutlinesAreTheStrokes();
 };
@@ -834,56 +835,54 @@ void TestBoard::fonts()
     }
 }
 
-void TestBoard::tableAdvancesAreMeasured_data()
+void TestBoard::captionsAreLaidOutAsText_data()
 {
-    // Captions take their advances from the font's metrics table instead of measuring each
-    // glyph: every glyph of every face must get exactly what the font engine measures, or
-    // captions would shift. A bold the engine would make itself is measured.
-    QTest::addColumn<int>("id");
-    QTest::addColumn<qreal>("pixels"); // 0: the font's own size
-    QTest::addColumn<bool>("bold");    // what is asked of the face
-    QTest::addColumn<bool>("fromTable");
-    QTest::newRow("window font") << int(FontId::Window) << 0.0 << false << true;
-    QTest::newRow("window font bold") << int(FontId::WindowBold) << 0.0 << true << true;
-    QTest::newRow("title line") << int(FontId::Title) << 0.0 << false << true;
-    QTest::newRow("title line, resized window font")
-        << int(FontId::Window) << 12.0 << false << true;
-    QTest::newRow("window font at 2x") << int(FontId::Window) << 22.0 << false << true;
-    QTest::newRow("MS Sans Serif, TrueType") << int(FontId::SansSerif) << 0.0 << false << true;
-    QTest::newRow("Times New Roman, TrueType") << int(FontId::TimesRoman) << 0.0 << false << true;
-    QTest::newRow("MS Serif 6 pt") << int(FontId::SmallSerif) << 0.0 << false << true;
-    QTest::newRow("MS Serif 6 pt, resized Times")
-        << int(FontId::TimesRoman) << 8.0 << false << true;
-    QTest::newRow("regular face asked bold") << int(FontId::Window) << 0.0 << true << false;
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if (kElements[i].kind == ElementKind::Label)
+            QTest::addRow("%.*s \"%.*s\"", int(kElements[i].name.size()),
+                          kElements[i].name.data(), int(kElements[i].caption.size()),
+                          kElements[i].caption.data())
+                << int(i);
 }
 
-void TestBoard::tableAdvancesAreMeasured()
+void TestBoard::captionsAreLaidOutAsText()
 {
-    QFETCH(int, id);
-    QFETCH(qreal, pixels);
-    QFETCH(bool, bold);
-    QFETCH(bool, fromTable);
-    QRawFont font = QRawFont::fromFont(boardFont(FontId(id)));
-    QVERIFY(font.isValid());
-    if (pixels > 0)
-        font.setPixelSize(pixels);
-    const std::optional<TableAdvances> table = TableAdvances::read(font, bold);
-    QCOMPARE(table.has_value(), fromTable);
-    if (!table)
-        return;
-    QVERIFY2(table->glyphCount() > 500, qPrintable(font.familyName()));
-    QList<quint32> glyphs;
-    for (int g = 0; g < table->glyphCount(); ++g)
-        glyphs.append(quint32(g));
-    const QList<QPointF> measured = font.advancesForGlyphIndexes(glyphs);
-    QCOMPARE(measured.size(), glyphs.size());
-    int differing = 0;
-    for (int g = 0; g < table->glyphCount(); ++g) {
-        if (table->advance(quint32(g)) != measured[g].x() && ++differing <= 5)
-            qWarning("glyph %d: %g from the table, %g measured", g, table->advance(quint32(g)),
-                     measured[g].x());
-    }
-    QCOMPARE(differing, 0);
+    // Every caption is drawn as a run of glyphs laid out once: each glyph where Qt's own text
+    // layout puts it in the caption's font, and the same box. A glyph measured wrongly, or a
+    // caption-only size made from the wrong face, would shift the captions.
+    QFETCH(int, index);
+    const Element& e = kElements[std::size_t(index)];
+    const QString text = QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size()));
+    CaptionLayout captions;
+    const QGlyphRun run = captions.layout(e.font, text);
+
+    QTextLayout layout(text, boardFont(e.font));
+    QTextOption option;
+    option.setUseDesignMetrics(false);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true); // a caption's box is as high as its line and the leading
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const QList<QGlyphRun> want = layout.glyphRuns();
+    QCOMPARE(want.size(), 1);
+    QCOMPARE(run.glyphIndexes(), want[0].glyphIndexes());
+    const QList<QPointF> got = run.positions();
+    const QList<QPointF> expected = want[0].positions();
+    QCOMPARE(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        QVERIFY2(qAbs(got[i].x() - expected[i].x()) < 1e-3 && qAbs(got[i].y() - expected[i].y()) < 1e-3,
+                 qPrintable(QStringLiteral("glyph %1 at %2,%3, the text layout's at %4,%5")
+                                .arg(i)
+                                .arg(got[i].x())
+                                .arg(got[i].y())
+                                .arg(expected[i].x())
+                                .arg(expected[i].y())));
+    QCOMPARE(std::ceil(run.boundingRect().width()), std::ceil(line.naturalTextWidth()));
+    QCOMPARE(std::ceil(run.boundingRect().height()), std::ceil(line.height()));
+    QCOMPARE(run.rawFont().pixelSize(), qreal(boardFont(e.font).pixelSize()));
 }
 
 void TestBoard::wholePixelOutlinesAreTheStrokes_data()

@@ -1,7 +1,7 @@
 #pragma once
 
-// The board's pictures and the window's icon, built into the program as pixels ready to draw
-// (the build bakes them from the pictures in assets/).
+// The board's pictures and the window's icon, built into the program as raw pixels (the build
+// bakes them from the pictures in assets/ with tools/bakepicture).
 
 #include <QImage>
 
@@ -13,7 +13,8 @@ struct BoardPictures {
     QImage icon;       ///< 32 × 32, the window's icon
 };
 
-/// The pictures, read in place: nothing is decoded or copied.
+/// The pictures, read in place from the program's resources where the machine's byte order
+/// and the data's alignment allow (no copy, no decoding), else copied once.
 const BoardPictures& boardPictures();
 
 } // namespace orvex

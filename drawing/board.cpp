@@ -5,7 +5,6 @@
 #include "pictures.h"
 #include "units.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 
@@ -118,23 +117,6 @@ void Board::paint(QPainter& painter, const QPalette& palette, const QRegion& exp
     painter.restore();
 }
 
-const QStaticText& Board::textCaption(std::size_t index) const
-{
-    if (!m_textCaptions) {
-        m_textCaptions = std::make_unique<std::array<QStaticText, kElementCount>>();
-        for (std::size_t i = 0; i < kElementCount; ++i) {
-            const Element& e = kElements[i];
-            if (e.kind != ElementKind::Label)
-                continue;
-            QStaticText& caption = (*m_textCaptions)[i];
-            caption.setText(QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
-            caption.setTextFormat(Qt::PlainText);
-            caption.prepare(QTransform(), boardFont(e.font));
-        }
-    }
-    return (*m_textCaptions)[index];
-}
-
 void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_t index) const
 {
     const Element& e = kElements[index];
@@ -179,14 +161,6 @@ void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_
         if (e.fill.role != ColourRole::None)
             painter.fillRect(box, roles.resolve(e.fill));
         painter.setPen(roles.resolve(e.text));
-        if (painter.paintEngine()->type() == QPaintEngine::Raster && !onWholePixels(painter)) {
-            const QStaticText& caption = textCaption(index);
-            const double indent =
-                e.align == Align::Centre ? (box.width() - caption.size().width()) / 2 : 0.0;
-            painter.setFont(boardFont(e.font));
-            painter.drawStaticText(box.topLeft() + QPointF(indent, 0), caption);
-            break;
-        }
         const QGlyphRun& caption = m_captions[index];
         const double indent =
             e.align == Align::Centre ? (box.width() - caption.boundingRect().width()) / 2 : 0.0;

@@ -5,7 +5,6 @@
 #include <QResource>
 #include <QString>
 #include <QStringList>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -14,8 +13,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
-
-#include <dlfcn.h>
 
 namespace orvex {
 namespace {
@@ -112,59 +109,14 @@ QFont makeFont(FamilyId family, double points, bool bold)
     return font;
 }
 
-// A big-endian field of an OpenType table; 0 past its end.
-quint32 field(const QByteArray& table, qsizetype offset, int bytes)
-{
-    if (offset < 0 || offset + bytes > table.size())
-        return 0;
-    const auto* at = reinterpret_cast<const uchar*>(table.constData()) + offset;
-    return bytes == 2 ? qFromBigEndian<quint16>(at) : qFromBigEndian<quint32>(at);
-}
-
 } // namespace
-
-std::optional<TableAdvances> TableAdvances::read(const QRawFont& font, bool bold)
-{
-    // 'fvar' makes a variable font, whose advances vary with the instance.
-    if (!font.fontTable("fvar").isEmpty())
-        return std::nullopt;
-    const QByteArray maxp = font.fontTable("maxp");
-    // The engine emboldens a face lighter than bold when bold is asked for.
-    if (bold && field(font.fontTable("OS/2"), 4, 2) < 700)
-        return std::nullopt;
-    const quint32 unitsPerEm = field(font.fontTable("head"), 18, 2);
-    const quint32 longMetrics = field(font.fontTable("hhea"), 34, 2);
-    TableAdvances a;
-    a.m_hmtx = font.fontTable("hmtx");
-    a.m_glyphCount = int(field(maxp, 4, 2));
-    a.m_longMetrics = int(longMetrics);
-    if (unitsPerEm == 0 || longMetrics == 0 || a.m_hmtx.size() < qsizetype(longMetrics) * 4)
-        return std::nullopt;
-    // The size the engine asks FreeType for, in 26.6, over the em: FreeType's FT_DivFix.
-    const qint64 size = qRound(font.pixelSize() * 64);
-    a.m_scale = ((size << 16) + unitsPerEm / 2) / unitsPerEm;
-    return a;
-}
-
-qreal TableAdvances::advance(quint32 glyph) const
-{
-    const int index = std::min(int(glyph), m_longMetrics - 1);
-    const qint64 units = field(m_hmtx, qsizetype(index) * 4, 2);
-    // FreeType's linear advance, in 16.16 pixels (FT_MulDiv by 64, rounded), which the engine
-    // keeps in 26.6 for unhinted text and lays out with.
-    const qint64 linear = (units * m_scale + 32) / 64;
-    return qreal(linear >> 10) / 64.0;
-}
 
 void readFontConfigurationAhead()
 {
-    // fontconfig is loaded already, as a library of Qt's own: it is looked up there rather
-    // than linked. A library the program names itself comes ahead of libc and the C++ runtime
-    // in the search list, and each of Qt's thousands of symbol look-ups at start would pass
-    // over it.
-    const auto init = reinterpret_cast<decltype(&FcInit)>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init && !g_readAhead.thread.joinable())
-        g_readAhead.thread = std::thread([init] { init(); });
+    // FcInit() loads the configuration that the font database reads when first used; a second
+    // call, from the toolkit, finds it loaded.
+    if (!g_readAhead.thread.joinable())
+        g_readAhead.thread = std::thread([] { FcInit(); });
 }
 
 QFont boardFont(FontId id)
@@ -200,7 +152,7 @@ CaptionLayout::Face& CaptionLayout::face(FontId id)
         QRawFont font = QRawFont::fromFont(boardFont(base));
         if (base != id)
             font.setPixelSize(wanted.pixelSize());
-        made = Face{font, TableAdvances::read(font, wanted.bold()), {}};
+        made = Face{font, {}};
     }
     return *made;
 }
@@ -209,16 +161,12 @@ QGlyphRun CaptionLayout::layout(FontId id, const QString& caption)
 {
     Face& f = face(id);
     const QList<quint32> glyphs = f.font.glyphIndexesForString(caption);
-    // Each glyph's advance, read from the font's table or else measured once: the engine loads
-    // the whole glyph to measure it.
+    // Each glyph's advance is measured once per face: the engine loads the whole glyph to
+    // measure it.
     QList<quint32> unmeasured;
     for (quint32 glyph : glyphs)
-        if (!f.advances.contains(glyph) && !unmeasured.contains(glyph)) {
-            if (f.table)
-                f.advances.insert(glyph, f.table->advance(glyph));
-            else
-                unmeasured.append(glyph);
-        }
+        if (!f.advances.contains(glyph) && !unmeasured.contains(glyph))
+            unmeasured.append(glyph);
     if (!unmeasured.isEmpty()) {
         const QList<QPointF> measured = f.font.advancesForGlyphIndexes(unmeasured);
         for (qsizetype i = 0; i < unmeasured.size() && i < measured.size(); ++i)

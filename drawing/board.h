@@ -9,11 +9,9 @@
 #include <QGlyphRun>
 #include <QRectF>
 #include <QRegion>
-#include <QStaticText>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -59,15 +57,10 @@ public:
 
 private:
     void paintElement(QPainter& painter, const RoleColours& colours, std::size_t index) const;
-    const QStaticText& textCaption(std::size_t index) const;
 
     std::array<QRectF, kElementCount> m_bounds;
     std::array<std::uint32_t, kElementCount> m_fills{};
     std::array<QGlyphRun, kElementCount> m_captions; ///< laid out once, for labels only
-    /// The captions laid out as text, for a screen at a fractional scale (made at its first
-    /// paint): there a layout at the device's scale places some glyphs a fraction of a pixel
-    /// apart from the design's glyph runs, and the captions are drawn as Qt draws text.
-    mutable std::unique_ptr<std::array<QStaticText, kElementCount>> m_textCaptions;
     std::vector<ColourPair> m_pairs; ///< colours drawn side by side, to keep readable
 };
 
