@@ -15,7 +15,7 @@ namespace {
 constexpr Colour kButtonFace = fixed(0xFFFFFF);
 
 // sRGB channel (0 to 255) to linear light, as WCAG 2 defines it; looked up, as the drawing
-// checks a few hundred colour pairs each time it is painted.
+// checks its colour pairs (about two hundred) each time it is painted.
 double linear(int channel)
 {
     static const std::array<double, 256> table = [] {
@@ -40,27 +40,16 @@ bool isSystem(const Colour& c)
     return c.role != ColourRole::None && c.role != ColourRole::Fixed;
 }
 
-// The elements with a filled box (shapes and opaque captions), front to back.
-std::vector<std::size_t> filledBoxes()
-{
-    std::vector<std::size_t> filled;
-    for (std::size_t j = 0; j < kElementCount; ++j) {
-        const Element& e = kElements[j];
-        if (e.kind != ElementKind::Line && e.kind != ElementKind::Picture
-            && e.fill.role != ColourRole::None)
-            filled.push_back(j);
-    }
-    return filled;
-}
-
 // What lies behind `point` below element `index`: the box of the front-most filled shape or
 // opaque caption further back in the table, or else the board's ground.
-Colour backdrop(std::size_t index, QPointF point, const std::vector<std::size_t>& filled,
-                const std::array<QRectF, kElementCount>& bounds)
+Colour backdrop(std::size_t index, QPointF point, const std::array<QRectF, kElementCount>& bounds)
 {
-    for (auto j = std::upper_bound(filled.begin(), filled.end(), index); j != filled.end(); ++j)
-        if (bounds[*j].contains(point))
-            return kElements[*j].fill;
+    for (std::size_t j = index + 1; j < kElementCount; ++j) {
+        const Element& e = kElements[j];
+        const bool boxed = e.kind != ElementKind::Line && e.kind != ElementKind::Picture;
+        if (boxed && e.fill.role != ColourRole::None && bounds[j].contains(point))
+            return e.fill;
+    }
     return kBoardGround;
 }
 
@@ -118,7 +107,6 @@ double contrastRatio(const QColor& a, const QColor& b)
 
 std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds)
 {
-    const std::vector<std::size_t> filled = filledBoxes();
     std::vector<ColourPair> pairs;
     for (std::size_t i = 0; i < kElementCount; ++i) {
         const Element& e = kElements[i];
@@ -127,10 +115,10 @@ std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bou
         case ElementKind::Label:
             pairs.push_back({e.text, e.fill.role != ColourRole::None
                                          ? e.fill
-                                         : backdrop(i, box.center(), filled, bounds)});
+                                         : backdrop(i, box.center(), bounds)});
             break;
         case ElementKind::Line:
-            pairs.push_back({e.outline, backdrop(i, box.center(), filled, bounds)});
+            pairs.push_back({e.outline, backdrop(i, box.center(), bounds)});
             break;
         case ElementKind::Square:
         case ElementKind::Rectangle:
@@ -139,31 +127,14 @@ std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bou
             if (e.outline.role == ColourRole::None)
                 break;
             // An outline runs between the shape's own fill and what lies around it.
-            pairs.push_back({e.outline, backdrop(i, box.center(), filled, bounds)});
+            pairs.push_back({e.outline, backdrop(i, box.center(), bounds)});
             if (e.fill.role != ColourRole::None && e.kind != ElementKind::Picture)
                 pairs.push_back({e.outline, e.fill});
             break;
         }
     }
     pairs.push_back({kButtonText, kButtonFace});
-
-    // Only the pairs that decide a role are kept, each once: those with a system colour in
-    // them that read under the standard scheme. The rest are fixed, or the design's own.
-    const auto standard = [](const Colour& c) {
-        return c.role == ColourRole::Fixed ? fromBgr(c.bgr) : standardColour(c.role);
-    };
-    std::vector<ColourPair> deciding;
-    for (const ColourPair& p : pairs) {
-        const auto same = [&](const ColourPair& q) {
-            return q.front.role == p.front.role && q.front.bgr == p.front.bgr
-                   && q.back.role == p.back.role && q.back.bgr == p.back.bgr;
-        };
-        if ((isSystem(p.front) || isSystem(p.back))
-            && contrastRatio(standard(p.front), standard(p.back)) >= kMinContrast
-            && std::none_of(deciding.begin(), deciding.end(), same))
-            deciding.push_back(p);
-    }
-    return deciding;
+    return pairs;
 }
 
 RoleColours::RoleColours(const QPalette& palette, const std::vector<ColourPair>& pairs)
@@ -179,12 +150,21 @@ RoleColours::RoleColours(const QPalette& palette, const std::vector<ColourPair>&
         m_follows[slot(c.role)] = false;
         return true;
     };
-    // Each round falls back at least one role, and with all four standard every pair reads
-    // (colourPairs keeps only those that do), so this ends within four rounds.
+    // Only pairs with a system colour in them that read under the standard scheme decide: the
+    // rest are fixed, or kept below the least contrast by the design itself.
+    const auto decides = [](const ColourPair& p) {
+        const auto standard = [](const Colour& c) {
+            return c.role == ColourRole::Fixed ? fromBgr(c.bgr) : standardColour(c.role);
+        };
+        return (isSystem(p.front) || isSystem(p.back))
+               && contrastRatio(standard(p.front), standard(p.back)) >= kMinContrast;
+    };
+    // Each round falls back at least one role, and with all four standard every deciding pair
+    // reads, so this ends within four rounds.
     for (bool changed = true; changed;) {
         changed = false;
         for (const ColourPair& p : pairs) {
-            if (reads(p))
+            if (!decides(p) || reads(p))
                 continue;
             changed = fallBack(p.front) || fallBack(p.back);
             if (changed)
@@ -210,32 +190,6 @@ QColor RoleColours::resolve(const Colour& colour) const
     if (colour.role == ColourRole::None)
         return {};
     return m_colours[slot(colour.role)];
-}
-
-QPalette whiteFacePalette(const QPalette& scheme, const QColor& text)
-{
-    const QColor white = Qt::white;
-    QPalette pal;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (QPalette::ColorRole role :
-             {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-            pal.setColor(group, role, text);
-        for (QPalette::ColorRole role :
-             {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::AlternateBase})
-            pal.setColor(group, role, white);
-        // The selection: the scheme's where its text reads on it and it stands out from the
-        // white list, else the standard scheme's blue with white text.
-        QColor highlight = scheme.color(group, QPalette::Highlight);
-        QColor highlighted = scheme.color(group, QPalette::HighlightedText);
-        if (contrastRatio(highlight, highlighted) < kMinContrast
-            || contrastRatio(highlight, white) < kMinContrast) {
-            highlight = QColor(0x30, 0x8C, 0xC6);
-            highlighted = white;
-        }
-        pal.setColor(group, QPalette::Highlight, highlight);
-        pal.setColor(group, QPalette::HighlightedText, highlighted);
-    }
-    return pal;
 }
 
 } // namespace orvex

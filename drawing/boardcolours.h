@@ -31,12 +31,10 @@ struct ColourPair {
     Colour back;
 };
 
-/// The pairs of colours the drawing puts side by side that decide how the system roles follow
-/// a scheme, each once. Found from the element table (each caption on its box or on whatever
-/// lies behind it, each outline and line on what lies behind it and around its own fill), plus
-/// the command buttons' captions on their white faces; kept are those with a system colour in
-/// them that read under the standard scheme (the others are fixed, or the design's own).
-/// `bounds` gives each element's box in design pixels, in table order.
+/// The pairs of colours the drawing puts side by side, from the element table: each caption on
+/// its box or on whatever lies behind it, each outline and line on what lies behind it and
+/// around its own fill, and the command buttons' captions on their white faces. `bounds` gives
+/// each element's box in design pixels, in table order.
 std::vector<ColourPair> colourPairs(const std::array<QRectF, kElementCount>& bounds);
 
 /// The colours the drawing's system roles take under `palette`.
@@ -44,8 +42,9 @@ class RoleColours
 {
 public:
     RoleColours() = default;
-    /// Follows `palette` where every pair (of colourPairs()) stays readable; a role of a pair
-    /// that would not read falls back to its standard colour (the front of the pair first).
+    /// Follows `palette` where every pair (of colourPairs()) that reads under the standard
+    /// scheme stays readable; a role of a pair that would not read falls back to its standard
+    /// colour (the front of the pair first).
     RoleColours(const QPalette& palette, const std::vector<ColourPair>& pairs);
 
     /// The colour a drawn part takes; invalid for ColourRole::None.
@@ -59,9 +58,5 @@ private:
     std::array<QColor, 4> m_colours{};
     std::array<bool, 4> m_follows{};
 };
-
-/// A palette for a widget on a white face (the list, the command buttons): the given text
-/// colour, white behind it, and a selection highlight that reads, the scheme's where it does.
-QPalette whiteFacePalette(const QPalette& scheme, const QColor& text);
 
 } // namespace orvex

@@ -12,6 +12,7 @@
 #include "units.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardItemModel>
+#include <QStyle>
 
 namespace orvex {
 namespace {
@@ -85,6 +86,35 @@ PrintEntry printEntry(QString* why)
         *why = QStringLiteral("%1 is neither beside the program nor in %2")
                    .arg(name, programDir.filePath(QLatin1String(ORVEX_PRINT_MODULE_DIR)));
     return entry;
+}
+
+// A palette for a control on a white face (the list, the command buttons): the given text
+// colour, white behind it, and a selection highlight that reads, the scheme's where it does.
+QPalette whiteFacePalette(const QPalette& scheme, const QColor& text)
+{
+    const QPalette standard = QApplication::style()->standardPalette();
+    const QColor white = Qt::white;
+    QPalette pal;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            pal.setColor(group, role, text);
+        for (QPalette::ColorRole role :
+             {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::AlternateBase})
+            pal.setColor(group, role, white);
+        // The selection: the scheme's where its text reads on it and it stands out from the
+        // white list, else the style's standard one.
+        QColor highlight = scheme.color(group, QPalette::Highlight);
+        QColor highlighted = scheme.color(group, QPalette::HighlightedText);
+        if (contrastRatio(highlight, highlighted) < kMinContrast
+            || contrastRatio(highlight, white) < kMinContrast) {
+            highlight = standard.color(group, QPalette::Highlight);
+            highlighted = standard.color(group, QPalette::HighlightedText);
+        }
+        pal.setColor(group, QPalette::Highlight, highlight);
+        pal.setColor(group, QPalette::HighlightedText, highlighted);
+    }
+    return pal;
 }
 
 } // namespace
@@ -213,18 +243,10 @@ void OrvexWindow::Form_Load()
              area.y() + (area.height() - outerHeight) / 2 + top);
     }
 
-    // Each entry with its tag, as addItem() and setItemData() would make it, put in the list
-    // in one insertion rather than one each.
-    QList<QStandardItem*> entries;
-    entries.reserve(qsizetype(CpuCatalogue.size()));
-    for (const CpuEntry& entry : CpuCatalogue) {
-        auto* item =
-            new QStandardItem(QString::fromLatin1(entry.text.data(), qsizetype(entry.text.size())));
-        item->setData(entry.tag, Qt::UserRole);
-        entries.append(item);
-    }
-    // The list's model is the CpuListModel that installCpuList() gave it.
-    static_cast<QStandardItemModel*>(m_cbocpu->model())->invisibleRootItem()->appendRows(entries);
+    // Each entry at the end of the list, with its tag.
+    for (const CpuEntry& entry : CpuCatalogue)
+        m_cbocpu->addItem(QString::fromLatin1(entry.text.data(), qsizetype(entry.text.size())),
+                          entry.tag);
     // Listen only once the list is whole: the first entry added becomes current by itself,
     // and that is not a choice. Selecting the initial entry then shows its jumpers once.
     connect(m_cbocpu, &QComboBox::currentIndexChanged, this, &OrvexWindow::cbocpu_Click);
