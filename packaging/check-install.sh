@@ -3,14 +3,14 @@
 # entry, AppStream metainfo, icons), then builds the Debian package and checks its files and
 # dependencies. Leaves nothing behind.
 #
-#   check-install.sh BUILD_DIR VERSION [CMAKE [CPACK]]
+#   check-install.sh BUILD_DIR VERSION APP_ID [CMAKE [CPACK]]
 set -uo pipefail
 
 build=$(cd "$1" && pwd) || exit 1
 version=$2
-cmake=${3:-cmake}
-cpack=${4:-cpack}
-id=com.brevane.Orvex
+id=$3
+cmake=${4:-cmake}
+cpack=${5:-cpack}
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -7,11 +7,11 @@
 
 namespace {
 
-// The desktop entry's id (packaging/com.brevane.Orvex.desktop): on Wayland, the window's app
-// id. On X11, Qt writes WM_CLASS as the program file's name and the application name; the
-// entry's StartupWMClass names the latter.
-constexpr char kDesktopId[] = "com.brevane.Orvex";
-constexpr char kWmClass[] = "orvex";
+// The desktop entry's id (ORVEX_APP_ID): on Wayland, the window's app id. On X11, Qt writes
+// WM_CLASS as the program file's name and the application name (ORVEX_WM_CLASS), which the
+// entry's StartupWMClass names.
+constexpr char kDesktopId[] = ORVEX_APP_ID;
+constexpr char kWmClass[] = ORVEX_WM_CLASS;
 
 // The user named a platform: in QT_QPA_PLATFORM, or with Qt's own -platform argument.
 bool platformChosen(int argc, char* argv[])

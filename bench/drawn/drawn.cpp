@@ -1,13 +1,11 @@
 // Draws what a user sees of the window, for comparing two builds pixel for pixel
 // (bench/samepixels.sh): the window as shown (at the screen's scale, QT_SCALE_FACTOR) with the
-// first processor's jumpers, the same after choosing the last processor, and the printed page.
+// first processor's jumpers, the same after choosing the last processor, and the window's picture
+// on a PDF page at its own size (96 design pixels to the inch).
 //
 //   drawn OUTDIR      writes OUTDIR/start.png, OUTDIR/last.png and OUTDIR/page.pdf
 
 #include "orvexwindow.h"
-#if __has_include("printing.h") // printing in a module of its own
-#include "printing.h"
-#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,10 +34,10 @@ int main(int argc, char* argv[])
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(out.filePath(QStringLiteral("page.pdf")));
-#if __has_include("printing.h")
-    const auto paint = [&](QPainter& painter) { window.paintPicture(painter); };
-    return orvex::printPicture(printer, paint, nullptr) ? 0 : 1;
-#else
-    return window.printTo(printer, nullptr) ? 0 : 1;
-#endif
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 1;
+    painter.scale(printer.resolution() / 96.0, printer.resolution() / 96.0);
+    window.paintPicture(painter);
+    return painter.end() ? 0 : 1;
 }
