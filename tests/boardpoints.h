@@ -104,6 +104,47 @@ inline constexpr std::array<int, 31> kEntrySetting = {7,  9,  1,  2,  3,  5,  6,
 // The entry chosen when the window opens: " INTEL PENTIUM 133 MHz (3.3v)".
 inline constexpr int kFirstEntry = 4;
 
+// The same chart column by column, in its own words: JP6, JP7, JP8 and JP5 take their cap on
+// "1-2" or "2-3"; JP2, JP3 and JP10 are "closed" or "open"; JP9 lists its rows (of A to E)
+// with both pins closed; JP1 has pins "1 to 4" or "3 to 6" closed.
+struct ChartRow {
+    int setting;
+    const char *jp6, *jp7, *jp8, *jp2, *jp3, *jp9, *jp10, *jp5, *jp1;
+};
+// clang-format off
+inline constexpr std::array<ChartRow, 29> kChart = {{
+    { 1, "2-3", "1-2", "2-3", "open",   "open",   "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 2, "2-3", "2-3", "1-2", "open",   "closed", "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 3, "2-3", "1-2", "2-3", "open",   "closed", "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 4, "2-3", "2-3", "2-3", "open",   "closed", "B, C, D, E", "closed", "1-2", "1 to 4"},
+    { 5, "2-3", "2-3", "1-2", "closed", "closed", "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 6, "2-3", "1-2", "2-3", "closed", "closed", "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 7, "2-3", "2-3", "2-3", "open",   "open",   "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 8, "2-3", "1-2", "2-3", "closed", "open",   "B, C, E",    "open",   "1-2", "1 to 4"},
+    { 9, "2-3", "2-3", "1-2", "open",   "open",   "B, C, E",    "open",   "1-2", "1 to 4"},
+    {10, "1-2", "2-3", "2-3", "open",   "closed", "B, C, D, E", "closed", "1-2", "1 to 4"},
+    {11, "2-3", "2-3", "1-2", "open",   "closed", "B, C, D, E", "closed", "1-2", "1 to 4"},
+    {12, "2-3", "1-2", "2-3", "open",   "closed", "B, C, D, E", "closed", "1-2", "1 to 4"},
+    {13, "2-3", "1-2", "2-3", "closed", "open",   "B",          "open",   "1-2", "3 to 6"},
+    {14, "2-3", "1-2", "2-3", "open",   "closed", "B",          "closed", "1-2", "3 to 6"},
+    {15, "1-2", "2-3", "1-2", "open",   "closed", "B, C, D, E", "closed", "2-3", "1 to 4"},
+    {16, "1-2", "2-3", "1-2", "open",   "closed", "B",          "closed", "2-3", "3 to 6"},
+    {17, "2-3", "2-3", "2-3", "open",   "open",   "B, C, D, E", "open",   "1-2", "1 to 4"},
+    {18, "2-3", "1-2", "2-3", "open",   "open",   "B, C, D, E", "open",   "1-2", "1 to 4"},
+    {19, "2-3", "2-3", "1-2", "open",   "open",   "B, C, D, E", "open",   "1-2", "1 to 4"},
+    {20, "2-3", "2-3", "1-2", "closed", "closed", "B, C, D, E", "open",   "1-2", "1 to 4"},
+    {21, "2-3", "1-2", "2-3", "closed", "closed", "B, C, D, E", "open",   "1-2", "1 to 4"},
+    {22, "2-3", "1-2", "2-3", "closed", "closed", "B",          "open",   "1-2", "3 to 6"},
+    {23, "2-3", "1-2", "2-3", "closed", "closed", "B, E",       "open",   "1-2", "3 to 6"},
+    {24, "2-3", "1-2", "2-3", "closed", "open",   "B, E",       "open",   "1-2", "3 to 6"},
+    {25, "2-3", "1-2", "2-3", "open",   "closed", "B, E",       "closed", "1-2", "3 to 6"},
+    {26, "2-3", "1-2", "2-3", "closed", "closed", "B, E",       "closed", "1-2", "3 to 6"},
+    {27, "1-2", "2-3", "1-2", "open",   "closed", "B, E",       "closed", "2-3", "3 to 6"},
+    {28, "2-3", "1-2", "2-3", "open",   "open",   "B",          "open",   "1-2", "3 to 6"},
+    {29, "2-3", "1-2", "2-3", "open",   "open",   "B, C",       "open",   "1-2", "3 to 6"},
+}};
+// clang-format on
+
 inline QString settingRow(int setting)
 {
     return QString::fromLatin1(kSettingRows.at(std::size_t(setting)));

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "jumpers.h"
+#include "words.h"
 
 #include "boardpoints.h"
 
@@ -14,6 +15,7 @@
 using namespace orvex;
 
 Q_DECLARE_METATYPE(orvex::ShowResult)
+Q_DECLARE_METATYPE(orvex::WhichOutcome)
 
 namespace {
 
@@ -21,6 +23,46 @@ QString qs(std::string_view s)
 {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
+
+// The processor list as the board's manual gives it: text (spaces and all), its length, tag.
+struct ListRow {
+    const char* text;
+    int length;
+    int tag;
+};
+const ListRow kList[] = {
+    {" INTEL PENTIUM 75 MHz (3.3v)", 28, 702},
+    {" INTEL PENTIUM 90 MHz (3.3v)", 28, 902},
+    {" INTEL PENTIUM 100 MHz (3.3v)", 29, 102},
+    {" INTEL PENTIUM 120 MHz (3.3v)", 29, 202},
+    {" INTEL PENTIUM 133 MHz (3.3v)", 29, 302},
+    {" INTEL PENTIUM 150 MHz (3.3v)", 29, 502},
+    {" INTEL PENTIUM 166 MHz (3.3v)", 29, 602},
+    {" INTEL PENTIUM 200 MHz (3.3v)", 29, 802},
+    {" INTEL MMX 166 MHz (2.8/3.3v)", 29, 2202},
+    {" INTEL MMX 200 MHz (2.8/3.3v)", 29, 1302},
+    {" INTEL MMX 233 MHz (2.8/3.3v)", 29, 2802},
+    {" CYRIX 6x86  120+  100 MHz 3.52V ", 33, 402},
+    {" CYRIX 6x86 133+   110 MHz 3.52V ", 33, 1002},
+    {" CYRIX 6x86 150+  120 MHz 3.52V ", 32, 1102},
+    {" CYRIX 6x86  166+  133 MHz   3.52V ", 35, 1202},
+    {" CYRIX 6x86 150 MHz (200+)3.52V ", 32, 1502},
+    {" CYRIX 6x86L 166+ 133MHz Dual Voltages(2.8/3.3V ) ", 50, 1402},
+    {" CYRIX 6x86L 200+ 150 MHz Dual Voltages (2.8/3.3V)", 50, 1602},
+    {" CYRIX 6x86 MX PR166 66MHz , 2.0 ratio (2.9/3.3V ) ", 51, 2502},
+    {" CYRIX 6x86 MX PR200 66MHz, 2.5 ratio (2.9/3.3V) ", 49, 2602},
+    {" CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)", 48, 2702},
+    {" AMD K5 PR75 75 MHz (3.52v)", 27, 1702},
+    {" AMD K5 PR90 90 MHz (3.52v)", 27, 1902},
+    {" AMD K5 PR100 100 MHz (3.52v)", 29, 1802},
+    {" AMD K5 PR120 90 MHz (3.52v)", 28, 1902},
+    {" AMD K5 PR133 100 MHz (3.52v)", 29, 1802},
+    {" AMD K5 PR150 120 MHz (3.52v)", 29, 2002},
+    {" AMD K5 PR166 166 MHz (3.52v)", 29, 2102},
+    {" AMD K6 MMX PR166 166 MHz (2.9/3.3v)", 36, 2302},
+    {" AMD K6 MMX PR200 200MHz ( 2.9/3.3v)", 36, 2402},
+    {" AMD K6 MMX PR233   233MHz ( 3.2v)", 34, 2902},
+};
 
 // A stand-in window: a list of tags, a selection, and every pin write in order.
 struct FakeView : JumperView {
@@ -77,6 +119,18 @@ private slots:
     void showJumpersWritesNothing_data();
     void showJumpersWritesNothing();
     void showJumpersReadsAfresh();
+    void words_data();
+    void words();
+    void wordsAsWritten_data();
+    void wordsAsWritten();
+    void jp9Rows_data();
+    void jp9Rows();
+    void unwordableStates_data();
+    void unwordableStates();
+    void noWordsWithoutARow_data();
+    void noWordsWithoutARow();
+    void findProcessor_data();
+    void findProcessor();
 };
 
 void TestSettings::catalogue_data()
@@ -86,46 +140,8 @@ void TestSettings::catalogue_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("tag");
 
-    struct Row {
-        const char* text;
-        int length;
-        int tag;
-    };
-    const Row rows[] = {
-        {" INTEL PENTIUM 75 MHz (3.3v)", 28, 702},
-        {" INTEL PENTIUM 90 MHz (3.3v)", 28, 902},
-        {" INTEL PENTIUM 100 MHz (3.3v)", 29, 102},
-        {" INTEL PENTIUM 120 MHz (3.3v)", 29, 202},
-        {" INTEL PENTIUM 133 MHz (3.3v)", 29, 302},
-        {" INTEL PENTIUM 150 MHz (3.3v)", 29, 502},
-        {" INTEL PENTIUM 166 MHz (3.3v)", 29, 602},
-        {" INTEL PENTIUM 200 MHz (3.3v)", 29, 802},
-        {" INTEL MMX 166 MHz (2.8/3.3v)", 29, 2202},
-        {" INTEL MMX 200 MHz (2.8/3.3v)", 29, 1302},
-        {" INTEL MMX 233 MHz (2.8/3.3v)", 29, 2802},
-        {" CYRIX 6x86  120+  100 MHz 3.52V ", 33, 402},
-        {" CYRIX 6x86 133+   110 MHz 3.52V ", 33, 1002},
-        {" CYRIX 6x86 150+  120 MHz 3.52V ", 32, 1102},
-        {" CYRIX 6x86  166+  133 MHz   3.52V ", 35, 1202},
-        {" CYRIX 6x86 150 MHz (200+)3.52V ", 32, 1502},
-        {" CYRIX 6x86L 166+ 133MHz Dual Voltages(2.8/3.3V ) ", 50, 1402},
-        {" CYRIX 6x86L 200+ 150 MHz Dual Voltages (2.8/3.3V)", 50, 1602},
-        {" CYRIX 6x86 MX PR166 66MHz , 2.0 ratio (2.9/3.3V ) ", 51, 2502},
-        {" CYRIX 6x86 MX PR200 66MHz, 2.5 ratio (2.9/3.3V) ", 49, 2602},
-        {" CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)", 48, 2702},
-        {" AMD K5 PR75 75 MHz (3.52v)", 27, 1702},
-        {" AMD K5 PR90 90 MHz (3.52v)", 27, 1902},
-        {" AMD K5 PR100 100 MHz (3.52v)", 29, 1802},
-        {" AMD K5 PR120 90 MHz (3.52v)", 28, 1902},
-        {" AMD K5 PR133 100 MHz (3.52v)", 29, 1802},
-        {" AMD K5 PR150 120 MHz (3.52v)", 29, 2002},
-        {" AMD K5 PR166 166 MHz (3.52v)", 29, 2102},
-        {" AMD K6 MMX PR166 166 MHz (2.9/3.3v)", 36, 2302},
-        {" AMD K6 MMX PR200 200MHz ( 2.9/3.3v)", 36, 2402},
-        {" AMD K6 MMX PR233   233MHz ( 3.2v)", 34, 2902},
-    };
     int position = 0;
-    for (const Row& r : rows) {
+    for (const ListRow& r : kList) {
         QTest::addRow("entry %d,%s -> tag %d", position, r.text, r.tag)
             << position << QString::fromLatin1(r.text) << r.length << r.tag;
         ++position;
@@ -204,55 +220,18 @@ void TestSettings::rows_data()
     QTest::addColumn<int>("setting");
     QTest::addColumn<QString>("expected");
 
-    struct Chart {
-        int setting;
-        const char *jp6, *jp7, *jp8;
-        bool jp2, jp3;
-        const char* jp9; // rows A to E with both pins closed
-        bool jp10;
-        const char* jp5;
-        bool jp1low; // pins 1 to 4 closed, else 3 to 6
+    const auto twoPin = [](const char* words) {
+        return std::string(words) == "closed" ? "CC" : "OO";
     };
-    const Chart charts[] = {
-        {1, "2-3", "1-2", "2-3", false, false, "BCE", false, "1-2", true},
-        {2, "2-3", "2-3", "1-2", false, true, "BCE", false, "1-2", true},
-        {3, "2-3", "1-2", "2-3", false, true, "BCE", false, "1-2", true},
-        {4, "2-3", "2-3", "2-3", false, true, "BCDE", true, "1-2", true},
-        {5, "2-3", "2-3", "1-2", true, true, "BCE", false, "1-2", true},
-        {6, "2-3", "1-2", "2-3", true, true, "BCE", false, "1-2", true},
-        {7, "2-3", "2-3", "2-3", false, false, "BCE", false, "1-2", true},
-        {8, "2-3", "1-2", "2-3", true, false, "BCE", false, "1-2", true},
-        {9, "2-3", "2-3", "1-2", false, false, "BCE", false, "1-2", true},
-        {10, "1-2", "2-3", "2-3", false, true, "BCDE", true, "1-2", true},
-        {11, "2-3", "2-3", "1-2", false, true, "BCDE", true, "1-2", true},
-        {12, "2-3", "1-2", "2-3", false, true, "BCDE", true, "1-2", true},
-        {13, "2-3", "1-2", "2-3", true, false, "B", false, "1-2", false},
-        {14, "2-3", "1-2", "2-3", false, true, "B", true, "1-2", false},
-        {15, "1-2", "2-3", "1-2", false, true, "BCDE", true, "2-3", true},
-        {16, "1-2", "2-3", "1-2", false, true, "B", true, "2-3", false},
-        {17, "2-3", "2-3", "2-3", false, false, "BCDE", false, "1-2", true},
-        {18, "2-3", "1-2", "2-3", false, false, "BCDE", false, "1-2", true},
-        {19, "2-3", "2-3", "1-2", false, false, "BCDE", false, "1-2", true},
-        {20, "2-3", "2-3", "1-2", true, true, "BCDE", false, "1-2", true},
-        {21, "2-3", "1-2", "2-3", true, true, "BCDE", false, "1-2", true},
-        {22, "2-3", "1-2", "2-3", true, true, "B", false, "1-2", false},
-        {23, "2-3", "1-2", "2-3", true, true, "BE", false, "1-2", false},
-        {24, "2-3", "1-2", "2-3", true, false, "BE", false, "1-2", false},
-        {25, "2-3", "1-2", "2-3", false, true, "BE", true, "1-2", false},
-        {26, "2-3", "1-2", "2-3", true, true, "BE", true, "1-2", false},
-        {27, "1-2", "2-3", "1-2", false, true, "BE", true, "2-3", false},
-        {28, "2-3", "1-2", "2-3", false, false, "B", false, "1-2", false},
-        {29, "2-3", "1-2", "2-3", false, false, "BC", false, "1-2", false},
-    };
-    for (const Chart& c : charts) {
+    for (const boardpoints::ChartRow& c : boardpoints::kChart) {
         std::string pins = threePin(c.jp6) + threePin(c.jp7) + threePin(c.jp8);
-        pins += c.jp2 ? "CC" : "OO";
-        pins += c.jp3 ? "CC" : "OO";
+        pins += twoPin(c.jp2);
+        pins += twoPin(c.jp3);
         for (char row : std::string("ABCDE"))
             pins += std::string(c.jp9).find(row) != std::string::npos ? "CC" : "OO";
-        pins += c.jp10 ? "CC" : "OO";
+        pins += twoPin(c.jp10);
         pins += threePin(c.jp5);
-        pins += c.jp1low ? "CCCCOO" : "OOCCCC";
+        pins += std::string(c.jp1) == "1 to 4" ? "CCCCOO" : "OOCCCC";
         QTest::addRow("setting %d", c.setting) << c.setting << QString::fromStdString(pins);
     }
 }
@@ -393,6 +372,258 @@ void TestSettings::showJumpersReadsAfresh()
     view.writes.clear();
     QCOMPARE(ShowJumpers(view), ShowResult::Shown);
     QCOMPARE(view.writes, first);
+}
+
+// The words the chart row of a setting reads as, for the processor called `name`.
+QString chartInWords(const QString& name, const boardpoints::ChartRow& c)
+{
+    const auto line = [](const char* jumper, const QString& words) {
+        return QStringLiteral("%1%2\n").arg(QLatin1String(jumper), -6).arg(words);
+    };
+    const QString jp9 = QString::fromLatin1(c.jp9);
+    return name + QLatin1Char('\n') + line("JP1", QStringLiteral("pins %1 closed").arg(c.jp1))
+           + line("JP2", c.jp2) + line("JP3", c.jp3) + line("JP5", c.jp5) + line("JP6", c.jp6)
+           + line("JP7", c.jp7) + line("JP8", c.jp8)
+           + line("JP9", (jp9.contains(QLatin1Char(',')) ? QStringLiteral("rows %1 closed")
+                                                         : QStringLiteral("row %1 closed"))
+                             .arg(jp9))
+           + line("JP10", c.jp10);
+}
+
+// Every processor of the list in words, against the chart: name, then JP1 to JP10.
+void TestSettings::words_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("expected");
+    for (int entry = 0; entry < int(std::size(kList)); ++entry) {
+        const int setting = boardpoints::kEntrySetting.at(std::size_t(entry));
+        const boardpoints::ChartRow& chart = boardpoints::kChart.at(std::size_t(setting - 1));
+        QVERIFY(chart.setting == setting);
+        const QString name = QString::fromLatin1(kList[entry].text).trimmed();
+        QTest::addRow("entry %d, %s -> setting %d", entry, qPrintable(name), setting)
+            << entry << chartInWords(name, chart);
+    }
+}
+
+void TestSettings::words()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(ProcessorInWords(std::size_t(entry))), expected);
+    // The list's own text and tag give the same words.
+    const std::optional<std::string> fromList = SettingInWords(kList[entry].text, kList[entry].tag);
+    QVERIFY(fromList.has_value());
+    QCOMPARE(QString::fromStdString(*fromList), expected);
+}
+
+// A few settings written out whole, as a reader would type them from the chart.
+void TestSettings::wordsAsWritten_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("entry 4, the one the window opens with")
+        << 4
+        << QStringLiteral("INTEL PENTIUM 133 MHz (3.3v)\n"
+                          "JP1   pins 1 to 4 closed\n"
+                          "JP2   open\n"
+                          "JP3   closed\n"
+                          "JP5   1-2\n"
+                          "JP6   2-3\n"
+                          "JP7   1-2\n"
+                          "JP8   2-3\n"
+                          "JP9   rows B, C, E closed\n"
+                          "JP10  open\n");
+    // Doubled spaces inside the name are kept, the one at its end is not.
+    QTest::newRow("entry 11, Cyrix 120+: JP10 closed, four JP9 rows")
+        << 11
+        << QStringLiteral("CYRIX 6x86  120+  100 MHz 3.52V\n"
+                          "JP1   pins 1 to 4 closed\n"
+                          "JP2   open\n"
+                          "JP3   closed\n"
+                          "JP5   1-2\n"
+                          "JP6   2-3\n"
+                          "JP7   2-3\n"
+                          "JP8   2-3\n"
+                          "JP9   rows B, C, D, E closed\n"
+                          "JP10  closed\n");
+    QTest::newRow("entry 9, MMX 200: JP9 row B alone, JP1 3 to 6")
+        << 9
+        << QStringLiteral("INTEL MMX 200 MHz (2.8/3.3v)\n"
+                          "JP1   pins 3 to 6 closed\n"
+                          "JP2   closed\n"
+                          "JP3   open\n"
+                          "JP5   1-2\n"
+                          "JP6   2-3\n"
+                          "JP7   1-2\n"
+                          "JP8   2-3\n"
+                          "JP9   row B closed\n"
+                          "JP10  open\n");
+    QTest::newRow("entry 20, 6x86 MX PR200 75MHz: JP5 2-3")
+        << 20
+        << QStringLiteral("CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)\n"
+                          "JP1   pins 3 to 6 closed\n"
+                          "JP2   open\n"
+                          "JP3   closed\n"
+                          "JP5   2-3\n"
+                          "JP6   1-2\n"
+                          "JP7   2-3\n"
+                          "JP8   1-2\n"
+                          "JP9   rows B, E closed\n"
+                          "JP10  closed\n");
+}
+
+void TestSettings::wordsAsWritten()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(ProcessorInWords(std::size_t(entry))), expected);
+}
+
+// Every choice of rows C, D and E on JP9 (row B always capped), the ones no setting uses too.
+void TestSettings::jp9Rows_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("B") << "B"
+                       << "row B closed";
+    QTest::newRow("B, C") << "BC"
+                          << "rows B, C closed";
+    QTest::newRow("B, D") << "BD"
+                          << "rows B, D closed";
+    QTest::newRow("B, E") << "BE"
+                          << "rows B, E closed";
+    QTest::newRow("B, C, D") << "BCD"
+                             << "rows B, C, D closed";
+    QTest::newRow("B, C, E") << "BCE"
+                             << "rows B, C, E closed";
+    QTest::newRow("B, D, E") << "BDE"
+                             << "rows B, D, E closed";
+    QTest::newRow("B, C, D, E") << "BCDE"
+                                << "rows B, C, D, E closed";
+}
+
+void TestSettings::jp9Rows()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, expected);
+    PinStates states = *GetPinStates(3);
+    for (std::size_t i = 0; i < boardpoints::kDriven.size(); ++i) {
+        const QString name = QLatin1String(boardpoints::kDriven[i]);
+        if (name.endsWith(QLatin1String("jp9")))
+            states[i] = rows.contains(name.at(0).toUpper()) ? PinState::Closed : PinState::Open;
+    }
+    const std::optional<SettingWords> words = DescribePins(states);
+    QVERIFY(words.has_value());
+    QCOMPARE(qs((*words)[7].jumper), QStringLiteral("JP9"));
+    QCOMPARE(qs((*words)[7].words), expected);
+}
+
+// Pin states the chart has no words for: one pin of setting 3 turned over, or a few.
+void TestSettings::unwordableStates_data()
+{
+    QTest::addColumn<QStringList>("flipped");
+    const auto add = [](const char* what, std::initializer_list<const char*> pins) {
+        QStringList names;
+        for (const char* p : pins)
+            names << QString::fromLatin1(p);
+        QTest::newRow(what) << names;
+    };
+    add("JP2 half capped", {"v1jp2"});
+    add("JP3 half capped", {"v2jp3"});
+    add("JP10 half capped", {"v2jp10"});
+    add("JP6 bare (was 2-3)", {"v2jp6", "v3jp6"});
+    add("JP7 capped whole (was 1-2)", {"v3jp7"});
+    add("JP5 on 1 and 3 only", {"v2jp5", "v3jp5"});
+    add("JP8 on pin 2 alone", {"v3jp8"});
+    add("JP9 row A capped", {"A1jp9", "A2jp9"});
+    add("JP9 row B bare", {"B1jp9", "b2jp9"});
+    add("JP9 row C half capped", {"c2jp9"});
+    add("JP9 row D half capped", {"d1jp9"});
+    add("JP1 all six capped", {"v5jp1", "v6jp1"});
+    add("JP1 1, 2, 5, 6", {"v3jp1", "v4jp1", "v5jp1", "v6jp1"});
+    add("JP1 pins 1 to 3", {"v4jp1"});
+}
+
+void TestSettings::unwordableStates()
+{
+    QFETCH(QStringList, flipped);
+    PinStates states = *GetPinStates(3);
+    QVERIFY(DescribePins(states).has_value());
+    for (const QString& name : flipped) {
+        const auto at = std::find_if(boardpoints::kDriven.begin(), boardpoints::kDriven.end(),
+                                     [&](const char* d) { return name == QLatin1String(d); });
+        QVERIFY(at != boardpoints::kDriven.end());
+        PinState& s = states.at(std::size_t(at - boardpoints::kDriven.begin()));
+        s = s == PinState::Closed ? PinState::Open : PinState::Closed;
+    }
+    QVERIFY(!DescribePins(states).has_value());
+}
+
+void TestSettings::noWordsWithoutARow_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::newRow("tag 99: setting 0") << 99;
+    QTest::newRow("tag 3002: setting 30") << 3002;
+    QTest::newRow("tag -102: setting -1") << -102;
+    QTest::newRow("tag 32768 overflows") << 32768;
+}
+
+void TestSettings::noWordsWithoutARow()
+{
+    QFETCH(int, tag);
+    QVERIFY(!SettingInWords(" INTEL PENTIUM 133 MHz (3.3v)", tag).has_value());
+}
+
+void TestSettings::findProcessor_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<WhichOutcome>("outcome");
+    QTest::addColumn<QList<int>>("entries");
+    using O = WhichOutcome;
+    QTest::newRow("number 1: the first entry") << "1" << O::Found << QList<int>{0};
+    QTest::newRow("number 5: Pentium 133") << "5" << O::Found << QList<int>{4};
+    QTest::newRow("number 31: the last entry") << "31" << O::Found << QList<int>{30};
+    QTest::newRow("number 05, leading zero") << "05" << O::Found << QList<int>{4};
+    QTest::newRow("number with spaces round it") << " 7 " << O::Found << QList<int>{6};
+    QTest::newRow("number 0") << "0" << O::BadNumber << QList<int>{};
+    QTest::newRow("number 32, one past the end") << "32" << O::BadNumber << QList<int>{};
+    QTest::newRow("number too big for any integer")
+        << "184467440737095516170" << O::BadNumber << QList<int>{};
+    QTest::newRow("K6 PR233") << "K6 PR233" << O::Found << QList<int>{30};
+    QTest::newRow("6x86L 200: part of 200+") << "6x86L 200" << O::Found << QList<int>{17};
+    QTest::newRow("case ignored") << "k6 pr233" << O::Found << QList<int>{30};
+    QTest::newRow("spaces and tabs between words")
+        << "\tpentium   133 " << O::Found << QList<int>{4};
+    QTest::newRow("75MHz lies in one word of entry 20 only")
+        << "75MHz" << O::Found << QList<int>{20};
+    QTest::newRow("words in any order") << "PR233 K6" << O::Found << QList<int>{30};
+    QTest::newRow("PENTIUM: all eight")
+        << "PENTIUM" << O::Several << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("MX PR200: two Cyrix, and the K6 by its MMX")
+        << "MX PR200" << O::Several << QList<int>{19, 20, 29};
+    QTest::newRow("K5 PR1: five entries")
+        << "K5 PR1" << O::Several << QList<int>{23, 24, 25, 26, 27};
+    QTest::newRow("pentium 300: none") << "pentium 300" << O::NoMatch << QList<int>{};
+    QTest::newRow("one word fits, the other not") << "K6 PR300" << O::NoMatch << QList<int>{};
+    QTest::newRow("133MHz: not the entries with 133 MHz apart")
+        << "133MHz" << O::Found << QList<int>{16};
+    QTest::newRow("-1: not a number, and in no name") << "-1" << O::NoMatch << QList<int>{};
+    QTest::newRow("empty") << "" << O::Nothing << QList<int>{};
+    QTest::newRow("only spaces") << "   " << O::Nothing << QList<int>{};
+}
+
+void TestSettings::findProcessor()
+{
+    QFETCH(QString, which);
+    QFETCH(WhichOutcome, outcome);
+    QFETCH(QList<int>, entries);
+    const std::string text = which.toStdString();
+    const WhichResult result = FindProcessor(text);
+    QCOMPARE(result.outcome, outcome);
+    QList<int> got;
+    for (std::size_t e : result.entries)
+        got << int(e);
+    QCOMPARE(got, entries);
 }
 
 QTEST_APPLESS_MAIN(TestSettings)
