@@ -183,6 +183,19 @@ check_desktop_entry "$root/usr"
 check_icons "$root/usr"
 check_tree_metadata "$root"
 file -b "$root/usr/bin/orvex" | grep -q ', stripped' || fail "the packaged program is not stripped"
+[[ -f $root/usr/share/doc/orvex/changelog.Debian.gz ]] || fail "the package has no Debian changelog"
+
+# Debian's own checks: no error. Warnings are shown; those the package cannot avoid are named in
+# lintian-overrides (none today).
+need lintian
+lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges')
+[[ -n $lint ]] && echo "lintian: $lint"
+grep -q '^E: ' <<<"$lint" && fail "lintian reports errors: $lint"
+
+# The build tree's program searches no folder of its own for libraries (an empty entry in its
+# search path would be the current folder).
+runpath=$(readelf -d "$build/orvex" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p; s/.*(RPATH).*\[\(.*\)\]/\1/p')
+[[ -z $runpath ]] || fail "the built program has a library search path of its own: '$runpath'"
 
 if ((failures)); then
     echo "$failures check(s) failed" >&2

@@ -2,21 +2,17 @@
 # `cpack -G DEB` in the build folder (or `cmake --build build --target package`) makes
 # orvex_<version>-1_<arch>.deb, installing under /usr.
 
-set(ORVEX_PACKAGE_MAINTAINER "ORVEX jumper program authors <orvex@brevane.example>"
-    CACHE STRING "Maintainer field of the Debian package: Name <address>")
-set(ORVEX_HOMEPAGE "https://brevane.example/orvex/"
-    CACHE STRING "Homepage of the program, for the package")
-
 set(CPACK_PACKAGE_NAME orvex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the ORVEX jumper program authors")
 set(CPACK_PACKAGE_CONTACT "${ORVEX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A one-window viewer for the Brevane ORVEX Socket 7 motherboard. Pick the processor\n\
-you are fitting from a list of 31 (Intel Pentium and Pentium MMX, Cyrix 6x86, 6x86L and\n\
-6x86 MX, AMD K5 and K6) and the picture of the board shows every jumper pin that takes\n\
-a cap in grey and every bare pin in white. The picture can be printed.")
+    "A one-window viewer for the Brevane ORVEX Socket 7 motherboard. Pick\n\
+the processor you are fitting from a list of 31 (Intel Pentium and\n\
+Pentium MMX, Cyrix 6x86, 6x86L and 6x86 MX, AMD K5 and K6) and the\n\
+picture of the board shows every jumper pin that takes a cap in grey\n\
+and every bare pin in white. The picture can be printed.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_HOMEPAGE_URL "${ORVEX_HOMEPAGE}")
 # The build is RelWithDebInfo; the package carries the program without its debugging data.

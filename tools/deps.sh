@@ -7,7 +7,7 @@ packages=(
     xvfb xauth x11-utils x11-apps xdotool imagemagick
     cups printer-driver-cups-pdf poppler-utils
     fonts-texgyre fonts-liberation2 fonts-dejavu-core
-    qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file
+    qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file lintian
     libxcb1-dev libfontconfig-dev
     # Real desktops in the end-to-end tests: a window manager, a colour scheme, Wayland.
     openbox qt6ct weston qt6-wayland
