@@ -37,7 +37,7 @@ Board::Board()
             // top. The caption is laid out here once and drawn from that layout ever after.
             QGlyphRun& caption = m_captions[i];
             caption = captions.layout(
-                e.font, QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
+                e.font, toQString(e.caption));
             const QSizeF size = caption.boundingRect().size();
             m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top), std::ceil(size.width()),
                                  std::ceil(size.height()));

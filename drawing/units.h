@@ -1,12 +1,16 @@
 #pragma once
 
-// The two conversions of the drawing, each in one place: twips to design pixels (with the
-// drawing area's size in pixels that follows from it) and 0xBBGGRR to QColor.
+// The conversions of the drawing, each in one place: twips to design pixels (with the drawing
+// area's size in pixels that follows from it), 0xBBGGRR to QColor, and the tables' text to
+// QString.
 
 #include "elements.h"
 
 #include <QColor>
 #include <QRect>
+#include <QString>
+
+#include <string_view>
 
 namespace orvex {
 
@@ -40,6 +44,12 @@ inline QRect twipsBox(int left, int top, int width, int height)
 constexpr QColor fromBgr(std::uint32_t bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+/// Text of the board's tables (names, captions, help texts, the processor list): Latin-1.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace orvex

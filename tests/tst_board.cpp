@@ -853,7 +853,7 @@ void TestBoard::captionsAreLaidOutAsText()
     // caption-only size made from the wrong face, would shift the captions.
     QFETCH(int, index);
     const Element& e = kElements[std::size_t(index)];
-    const QString text = QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size()));
+    const QString text = toQString(e.caption);
     CaptionLayout captions;
     const QGlyphRun run = captions.layout(e.font, text);
 

@@ -4,6 +4,7 @@
 #include "shownwindow.h"
 
 #include "catalogue.h"
+#include "units.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -102,7 +103,7 @@ void TestCpuList::typedLetters()
     // The entry's text is shown as the catalogue has it, leading space and all.
     const CpuEntry& entry = CpuCatalogue[std::size_t(chosen)];
     QCOMPARE(list->currentText(),
-             QString::fromLatin1(entry.text.data(), qsizetype(entry.text.size())));
+             toQString(entry.text));
     QVERIFY(list->currentText().startsWith(QLatin1Char(' ')));
 }
 

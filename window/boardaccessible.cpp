@@ -4,6 +4,7 @@
 #include "boardview.h"
 #include "elements.h"
 #include "jumpers.h"
+#include "units.h"
 
 #include <QAccessible>
 
@@ -91,11 +92,6 @@ const std::vector<std::size_t>& helpCaptions()
     return captions;
 }
 
-QString latin1(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 // One child of the board: a jumper or a help caption. Owned by Qt's accessibility cache.
 class BoardPart : public QAccessibleInterface
 {
@@ -139,9 +135,9 @@ public:
         }
         const Element& e = kElements[caption()];
         if (t == QAccessible::Name)
-            return latin1(e.caption);
+            return toQString(e.caption);
         if (t == QAccessible::Description || t == QAccessible::Help)
-            return latin1(e.tooltip);
+            return toQString(e.tooltip);
         return {};
     }
 
@@ -185,7 +181,7 @@ int jumperCount()
 
 QString jumperName(int jumper)
 {
-    return latin1(kJumpers[std::size_t(jumper)].name);
+    return toQString(kJumpers[std::size_t(jumper)].name);
 }
 
 QString jumperStateText(const Board& board, int jumper)

@@ -1,5 +1,7 @@
 #include "boardview.h"
 
+#include "units.h"
+
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,7 +27,7 @@ bool BoardView::event(QEvent* event)
             event->ignore();
         } else {
             QToolTip::showText(help->globalPos(),
-                               QString::fromLatin1(text.data(), qsizetype(text.size())), this,
+                               toQString(text), this,
                                box.toAlignedRect());
         }
         return true;

@@ -245,8 +245,7 @@ void OrvexWindow::Form_Load()
 
     // Each entry at the end of the list, with its tag.
     for (const CpuEntry& entry : CpuCatalogue)
-        m_cbocpu->addItem(QString::fromLatin1(entry.text.data(), qsizetype(entry.text.size())),
-                          entry.tag);
+        m_cbocpu->addItem(toQString(entry.text), entry.tag);
     // Listen only once the list is whole: the first entry added becomes current by itself,
     // and that is not a choice. Selecting the initial entry then shows its jumpers once.
     connect(m_cbocpu, &QComboBox::currentIndexChanged, this, &OrvexWindow::cbocpu_Click);
