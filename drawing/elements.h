@@ -72,7 +72,8 @@ struct Element {
     ElementKind kind = ElementKind::Rectangle;
     /// Box of shapes and pictures. A label keeps only its left and top: it sizes itself to its
     /// caption in its font, so its width and height are the chart's, kept as a guide and
-    /// drawn by nothing; its alignment then changes nothing either.
+    /// drawn by nothing. Its box is the caption's width rounded up to whole pixels, so a
+    /// centred caption moves by less than half a pixel.
     int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< end points of a line
     Colour outline;                     ///< shape outline, line colour, picture border

@@ -3,7 +3,7 @@
 // The one-pixel outlines and lines of the board's shapes. They are stroked with a pen one
 // design pixel wide, which thickens with the painter's scale like everything else. Where design
 // pixels fall on whole device pixels, the same pixels are filled as strips instead, several
-// times cheaper than stroking (the pin marks alone are 34 outlined squares).
+// times cheaper than stroking (the pin marks alone are 41 outlined squares).
 
 #include <QColor>
 #include <QPen>
