@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "fonts.h"
 #include "orvexwindow.h"
 
@@ -28,6 +29,12 @@ bool platformChosen(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // --help, --version, --list and --show, a wrong command line and a missing display are
+    // answered before the application looks for a display.
+    if (const std::optional<int> status = orvex::runCommandLine(argc, argv))
+        return *status;
+    orvex::DisplayFailureReport noDisplay;
+
     // Qt prefers native Wayland whenever a compositor answers, even beside X11 (XWayland).
     // There the compositor places the window where it likes and Qt draws a title bar of its
     // own, with minimise and maximise: the board's fixed frame and its centring are lost.
@@ -42,6 +49,7 @@ int main(int argc, char* argv[])
     // meanwhile mostly waits for the display: read it ahead, on a second core.
     orvex::readFontConfigurationAhead();
     QApplication app(argc, argv);
+    noDisplay.connected();
     QApplication::setApplicationName(QString::fromLatin1(kWmClass));
     orvex::OrvexWindow window;
     window.show();

@@ -10,9 +10,11 @@
 #include "pictures.h"
 #include "printing.h"
 #include "units.h"
+#include "words.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 namespace orvex {
@@ -163,6 +166,17 @@ OrvexWindow::OrvexWindow(QWidget* parent)
 
     connect(m_cmdprint, &QPushButton::clicked, this, &OrvexWindow::cmdprint_Click);
     connect(m_cmdexit, &QPushButton::clicked, this, &OrvexWindow::cmdexit_Click);
+    // Ctrl+C copies the setting on screen in the chart's words, for notes and forum posts: the
+    // list's own text and tag, read as the pin marks were. A shortcut of the window, so that
+    // the list, holding the focus, does not take the key as typing.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
+        const int index = selectedIndex();
+        const std::optional<std::int32_t> tag = entryTag(index);
+        const std::optional<std::string> words =
+            tag ? SettingInWords(m_cbocpu->itemText(index).toStdString(), *tag) : std::nullopt;
+        if (words)
+            QGuiApplication::clipboard()->setText(QString::fromStdString(*words));
+    });
 
     Form_Load();
 }
