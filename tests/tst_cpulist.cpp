@@ -1,6 +1,7 @@
 // Typing in the processor list: letters choose the entry whose name they begin, past the
 // space that every entry's text starts with, in the closed list and in the open one.
 
+#include "announcements.h"
 #include "shownwindow.h"
 
 #include "catalogue.h"
@@ -18,6 +19,9 @@ class TestCpuList : public QObject
     Q_OBJECT
 
 private slots:
+    // What is typed within this time searches on; a pause longer than it starts a new search.
+    // Short, so that the cases with a pause take little time.
+    void initTestCase() { QApplication::setKeyboardInputInterval(100); }
     void typedLetters_data();
     void typedLetters();
     void exactLookupsKeepTheText();
@@ -72,11 +76,12 @@ void TestCpuList::typedLetters()
     QFETCH(int, chosen);
     QFETCH(int, changes);
 
+    const JumperAnnouncements shown;
     ShownWindow s;
     QComboBox* list = s.list();
     list->setCurrentIndex(from);
     QCOMPARE(list->currentIndex(), from);
-    const int runsBefore = s.window->showJumpersRuns();
+    const int runsBefore = JumperAnnouncements::count;
 
     QWidget* target = list;
     if (open) {
@@ -86,7 +91,7 @@ void TestCpuList::typedLetters()
     }
     for (int i = 0; i < typed.size(); ++i) {
         if (i > 0) // long enough for the list to forget what was typed before
-            QTest::qWait(QApplication::keyboardInputInterval() + 100);
+            QTest::qWait(QApplication::keyboardInputInterval() + 20);
         QTest::keyClicks(target, typed.at(i));
     }
     // A space in the middle of a name did not open the closed list.
@@ -98,8 +103,7 @@ void TestCpuList::typedLetters()
 
     QCOMPARE(list->currentIndex(), chosen);
     // Every change of selection showed its jumpers, once.
-    QCOMPARE(s.window->showJumpersRuns() - runsBefore, changes);
-    QCOMPARE(s.window->lastShowResult(), ShowResult::Shown);
+    QCOMPARE(JumperAnnouncements::count - runsBefore, changes);
     // The entry's text is shown as the catalogue has it, leading space and all.
     const CpuEntry& entry = CpuCatalogue[std::size_t(chosen)];
     QCOMPARE(list->currentText(),

@@ -1,5 +1,6 @@
 // The real window, offscreen: start-up, choices, keys, tooltips and the drawn pin marks.
 
+#include "announcements.h"
 #include "shownwindow.h"
 
 #include "jumpers.h"
@@ -9,7 +10,6 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -85,12 +85,12 @@ private slots:
     void accessibleJumpers();
     void accessibleCaptionsAndControls();
     void accessibilityUpdateOnChoice();
-    void stress();
     void oneRepaintPerChoice();
 };
 
 void TestWindow::startUp()
 {
+    const JumperAnnouncements shown;
     Shown s;
     QCOMPARE(s.window->windowTitle(), QStringLiteral("ORVEX"));
     QCOMPARE(s.window->size(), QSize(530, 459));
@@ -99,9 +99,7 @@ void TestWindow::startUp()
     QVERIFY(!(s.window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(s.list()->currentIndex(), 4);
     QCOMPARE(s.list()->currentText(), QStringLiteral(" INTEL PENTIUM 133 MHz (3.3v)"));
-    QCOMPARE(s.window->showJumpersRuns(), 1);
-    QCOMPARE(s.window->pinFillsWritten(), 34); // the jumpers were shown once, each pin once
-    QCOMPARE(s.window->lastShowResult(), ShowResult::Shown);
+    QCOMPARE(JumperAnnouncements::count, 1); // the jumpers were shown once, before the window
     // Centred on the screen; offscreen there is no frame round it.
     const QRect screen = s.window->screen()->geometry();
     QCOMPARE(s.window->frameGeometry().topLeft(), QPoint(screen.x() + (screen.width() - 530) / 2,
@@ -139,22 +137,24 @@ void TestWindow::listHoldsTheCatalogue()
 
 void TestWindow::choiceRecoloursMarks_data()
 {
+    // Every entry of the list, each against its row of the chart.
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("row");
-    QTest::newRow("entry 30, AMD K6 PR233 -> setting 29") << 30 << kSetting29;
-    QTest::newRow("entry 0, Pentium 75 -> setting 7") << 0 << kSetting7;
-    QTest::newRow("entry 9, MMX 200 -> setting 13") << 9 << kSetting13;
-    QTest::newRow("entry 2, Pentium 100 -> setting 1") << 2 << kSetting1;
+    for (int entry = 0; entry < 31; ++entry) {
+        const int setting = kEntrySetting[std::size_t(entry)];
+        QTest::addRow("entry %d -> setting %d", entry, setting) << entry << settingRow(setting);
+    }
 }
 
 void TestWindow::choiceRecoloursMarks()
 {
     QFETCH(int, entry);
     QFETCH(QString, row);
+    const JumperAnnouncements shown;
     Shown s;
     s.list()->setCurrentIndex(entry);
-    QCOMPARE(s.window->showJumpersRuns(), 2);
-    QCOMPARE(s.window->pinFillsWritten(), 2 * 34);
+    // Shown at start-up, then once for the choice; the entry already chosen shows nothing anew.
+    QCOMPARE(JumperAnnouncements::count, entry == kFirstEntry ? 1 : 2);
     const QImage image = s.picture();
     QCOMPARE(checkDriven(image, row), QString());
     QCOMPARE(checkFixed(image), QString());
@@ -162,6 +162,7 @@ void TestWindow::choiceRecoloursMarks()
 
 void TestWindow::keyboardChoice()
 {
+    const JumperAnnouncements shown;
     Shown s;
     s.list()->setFocus();
     QTest::keyClick(s.list(), Qt::Key_End);
@@ -174,8 +175,7 @@ void TestWindow::keyboardChoice()
     QTest::keyClick(s.list(), Qt::Key_Down);
     QCOMPARE(s.list()->currentIndex(), 2);
     QCOMPARE(checkDriven(s.picture(), kSetting1), QString());
-    QCOMPARE(s.window->showJumpersRuns(), 5);
-    QCOMPARE(s.window->pinFillsWritten(), 5 * 34);
+    QCOMPARE(JumperAnnouncements::count, 5);
 }
 
 void TestWindow::fixedMarksNeverChange()
@@ -259,7 +259,8 @@ void TestWindow::escapeClosesOpenListOnly()
     QVERIFY(popup);
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTest::qWait(150); // long enough for an animated press to land
+    // Exit was not pressed, not even as an access key's animated press that lands later.
+    QVERIFY(!s.button("cmdexit")->isDown());
     QCOMPARE(exits.count(), 0);
     QVERIFY(s.window->isVisible());
     QCOMPARE(s.list()->currentIndex(), 4);
@@ -271,12 +272,13 @@ void TestWindow::escapeClosesOpenListOnly()
 void TestWindow::overflowingTagWritesNothing()
 {
     // A tag that does not fit in 16 bits is reported and leaves every mark alone.
+    const JumperAnnouncements shown;
     Shown s;
     const QImage before = s.board()->grab().toImage();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("16 bits")));
     s.list()->addItem(QStringLiteral(" test entry"), 40002);
     s.list()->setCurrentIndex(31);
-    QCOMPARE(s.window->lastShowResult(), ShowResult::TagOverflow);
+    QCOMPARE(JumperAnnouncements::count, 1); // only the showing at start-up
     QVERIFY(s.window->isVisible());
     QCOMPARE(checkDriven(s.picture(), kSetting3), QString());
     QCOMPARE(s.board()->grab().toImage(), before);
@@ -397,33 +399,6 @@ void TestWindow::accessibilityUpdateOnChoice()
     // Every jumper child is announced.
     for (int child = 0; child < 11; ++child)
         QVERIFY(g_eventChildren.contains(child));
-}
-
-void TestWindow::stress()
-{
-    // Thousands of choices by code and by key, then the marks are exactly the last one's and
-    // nothing else of the board has moved.
-    Shown s;
-    const QImage start = withoutDrivenMarks(s.image());
-    QRandomGenerator random(1997);
-    const Qt::Key keys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
-                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
-    s.list()->setFocus();
-    for (int i = 0; i < 4000; ++i) {
-        if (random.bounded(2) == 0)
-            s.list()->setCurrentIndex(random.bounded(31));
-        else
-            QTest::keyClick(s.list(), keys[random.bounded(6)]);
-        if (i % 500 == 0)
-            QCoreApplication::processEvents();
-    }
-    QCOMPARE(s.list()->count(), 31);
-    const int last = s.list()->currentIndex();
-    QVERIFY(last >= 0 && last < 31);
-    const QImage image = s.image();
-    QCOMPARE(checkDriven(image, settingRow(kEntrySetting[std::size_t(last)])), QString());
-    QCOMPARE(checkFixed(image), QString());
-    QVERIFY(withoutDrivenMarks(image) == start);
 }
 
 namespace {

@@ -284,18 +284,16 @@ std::optional<std::int32_t> OrvexWindow::entryTag(int index) const
 
 void OrvexWindow::setPinFill(std::string_view name, std::uint32_t bgr)
 {
-    ++m_pinFillsWritten;
     if (const std::optional<QRectF> box = m_view->board().setFill(name, bgr))
         m_view->update(box->toAlignedRect()); // coalesced into one repaint per choice
 }
 
 void OrvexWindow::cbocpu_Click()
 {
-    ++m_showJumpersRuns;
-    m_lastShow = ShowJumpers(*this);
-    if (m_lastShow == ShowResult::Shown)
+    const ShowResult result = ShowJumpers(*this);
+    if (result == ShowResult::Shown)
         BoardAccessible::jumpersChanged(m_view);
-    if (m_lastShow == ShowResult::TagOverflow)
+    if (result == ShowResult::TagOverflow)
         qWarning("orvex: the selected processor's tag does not fit in 16 bits; pins unchanged");
 }
 

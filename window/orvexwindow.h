@@ -31,13 +31,6 @@ public:
     /// unit is one design pixel: what Print puts on the page.
     void paintPicture(QPainter& painter);
 
-    /// How often the pin marks were set for the list's selection.
-    int showJumpersRuns() const { return m_showJumpersRuns; }
-    /// How many pin mark fills were written in all: 34 for each time the jumpers were shown.
-    int pinFillsWritten() const { return m_pinFillsWritten; }
-    /// What became of the last attempt to show the selection.
-    ShowResult lastShowResult() const { return m_lastShow; }
-
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,10 +51,7 @@ private:
     QComboBox* m_cbocpu = nullptr;
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
-    int m_showJumpersRuns = 0;
-    int m_pinFillsWritten = 0;
     bool m_listOpened = false; ///< the opened list's window exists
-    ShowResult m_lastShow = ShowResult::NoEntry;
 };
 
 } // namespace orvex
