@@ -26,7 +26,7 @@ need() { # tool...
         command -v "$t" >/dev/null || { echo "FAIL: $t is not installed (tools/deps.sh)" >&2; exit 1; }
     done
 }
-need desktop-file-validate appstreamcli identify file dpkg dpkg-deb dpkg-shlibdeps
+need desktop-file-validate appstreamcli identify file dpkg dpkg-deb dpkg-shlibdeps gzip groff
 
 # The files every installation has, relative to its prefix.
 files=(
@@ -38,6 +38,7 @@ files=(
     share/icons/hicolor/scalable/apps/$id.svg
     share/doc/orvex/copyright
     share/doc/orvex/LICENSE
+    share/man/man1/orvex.1.gz
 )
 
 check_tree() { # prefix what
@@ -99,6 +100,23 @@ check_metainfo() { # prefix
     [[ $release == "$version" ]] || fail "metainfo's newest release is '$release', the project is $version"
 }
 
+# The manual page: compressed without a name or time stamp (as lintian wants it), clean for
+# groff's warnings, of this version, and naming every option of the program.
+check_manual() { # prefix what
+    local page=$1/share/man/man1/orvex.1.gz out opt
+    [[ -f $page ]] || return
+    gzip -t "$page" || { fail "$2: the manual page is not gzip"; return; }
+    file -b "$page" | grep -q 'was "' && fail "$2: the manual page keeps a file name (gzip -n)"
+    out=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
+    [[ -z $out ]] || fail "$2: groff warns about the manual page: $out"
+    out=$(gzip -dc "$page" | sed 's/\\-/-/g') # roff writes a hyphen as \-
+    grep -q "^\.TH ORVEX 1 \".*\" \"orvex $version\"" <<<"$out" ||
+        fail "$2: the manual page is not of version $version: $(grep '^\.TH' <<<"$out")"
+    for opt in list show help help-all version; do
+        grep -qF -- "--$opt" <<<"$out" || fail "$2: the manual page does not mention --$opt"
+    done
+}
+
 check_tree_metadata() { # root holding usr/
     local out
     out=$(appstreamcli validate-tree --no-net "$1" 2>&1) || fail "appstreamcli validate-tree failed: $out"
@@ -135,6 +153,7 @@ check_tree "$prefix" install
 check_desktop_entry "$prefix"
 check_metainfo "$prefix"
 check_icons "$prefix"
+check_manual "$prefix" install
 check_tree_metadata "$scratch/inst"
 
 # --- Debian package -------------------------------------------------------------------------
@@ -181,6 +200,7 @@ dpkg -x "$deb" "$root" || { fail "dpkg -x failed"; exit 1; }
 check_tree "$root/usr" package
 check_desktop_entry "$root/usr"
 check_icons "$root/usr"
+check_manual "$root/usr" package
 check_tree_metadata "$root"
 file -b "$root/usr/bin/orvex" | grep -q ', stripped' || fail "the packaged program is not stripped"
 [[ -f $root/usr/share/doc/orvex/changelog.Debian.gz ]] || fail "the package has no Debian changelog"

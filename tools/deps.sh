@@ -16,6 +16,8 @@ packages=(
     xfwm4 kwin-x11 mutter fluxbox icewm i3-wm twm wmctrl dbus-daemon
     # A screen reader's view: the accessibility bus and a client of it.
     dbus at-spi2-core python3-pyatspi
+    # The clipboard read back as another program would (xclip); the manual page checked (groff).
+    xclip groff-base
 )
 # `deps.sh bench`: also what the start-up benchmark counts instructions with.
 if [[ ${1:-} == bench ]]; then
