@@ -1,5 +1,7 @@
 // The whole board as drawn: fills, pictures, stacking, tooltips, colour schemes.
 
+#include "board.h"
+#include "boardview.h"
 #include "fonts.h"
 #include "outlines.h"
 #include "pictures.h"
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QResource>
 #include <QTextLayout>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 
 #include <cmath>
 #include <memory>
@@ -98,6 +102,7 @@ private slots:
     void openListReads();
     void drawingUnchangedByChoices();
     void matchesReference();
+    void matchesReferenceAtFractionalScale();
     void twipsRoundToNearestPixel_data();
     void twipsRoundToNearestPixel();
     void linesInPlace_data();
@@ -108,10 +113,13 @@ private slots:
     void captionBoxesInPlace();
     void fonts_data();
     void fonts();
+    void lookAlikesBuiltIn();
     void captionsAreLaidOutAsText_data();
     void captionsAreLaidOutAsText();
     void wholePixelOutlinesAreTheStrokes_data();
     void wholePixelOutlinesAreTheStrokes();
+    void thinBoxesAreStroked_data();
+    void thinBoxesAreStroked();
 };
 
 void TestBoard::filledRectangles_data()
@@ -597,18 +605,35 @@ void TestBoard::drawingUnchangedByChoices()
     }
 }
 
-void TestBoard::matchesReference()
+namespace {
+
+// The drawn element that shows at `pixel` of a picture drawn at `scale`: the front-most whose
+// box holds it, or a control of the window, or the background picture.
+QString elementAt(const Board& board, const QWidget* window, QPoint pixel, qreal scale)
 {
-    // The window as drawn with the built-in fonts, against the reviewed picture of it kept in
-    // tests/reference/window.png: catches captions misspelt, moved or set in another font, and
-    // any other change of the drawing that the measured checks miss. After a deliberate change
-    // of the drawing, look at the new picture and redraw the reference with
-    //   ORVEX_REDRAW_REFERENCE=1 ctest --test-dir build -R tst_board_builtin_fonts
-    if (!qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QLatin1String("no-system-fonts.conf")))
-        QSKIP("compared only with the built-in fonts (tst_board_builtin_fonts)");
-    Fixture f;
-    const QImage got = f.picture().convertToFormat(QImage::Format_RGB32);
-    const QString path = QStringLiteral(ORVEX_REFERENCE_DIR "/window.png");
+    const QPointF design = (QPointF(pixel) + QPointF(0.5, 0.5)) / scale;
+    if (window)
+        for (const char* control : {"cbocpu", "cmdprint", "cmdexit"})
+            if (const QWidget* w = window->findChild<QWidget*>(QLatin1String(control));
+                w && QRectF(w->geometry()).contains(design))
+                return QLatin1String(control);
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if (board.bounds(i).adjusted(-1, -1, 1, 1).contains(design))
+            return toQString(kElements[i].name);
+    return QStringLiteral("the background picture");
+}
+
+// Compares a picture drawn now with its reviewed reference in tests/reference/. Small
+// differences of shading are allowed (a font rasteriser's update), not a moved or changed
+// stroke. On a difference the message names the elements where it lies, and the picture drawn
+// is kept beside the temporary files; after a deliberate change of the drawing, look at the
+// new picture and redraw the references with
+//   ORVEX_REDRAW_REFERENCE=1 ctest --test-dir build -R tst_board_builtin_fonts
+void compareWithReference(const QImage& drawn, const QString& name, const Board& board,
+                          const QWidget* window, qreal scale)
+{
+    const QImage got = drawn.convertToFormat(QImage::Format_RGB32);
+    const QString path = QStringLiteral(ORVEX_REFERENCE_DIR "/") + name;
     if (qEnvironmentVariableIsSet("ORVEX_REDRAW_REFERENCE")) {
         QVERIFY(got.save(path));
         QSKIP("reference redrawn; look at it before committing it");
@@ -616,31 +641,66 @@ void TestBoard::matchesReference()
     const QImage want = QImage(path).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!want.isNull(), qPrintable(QStringLiteral("no reference picture at ") + path));
     QCOMPARE(got.size(), want.size());
-    // Small differences of shading are allowed (a font rasteriser's update), not a moved or
-    // changed stroke.
     int differing = 0;
-    QRect where;
+    QMap<QString, int> where; // element -> differing pixels in it
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x) {
             const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
             if (qAbs(qRed(a) - qRed(b)) > 24 || qAbs(qGreen(a) - qGreen(b)) > 24
                 || qAbs(qBlue(a) - qBlue(b)) > 24) {
                 ++differing;
-                where |= QRect(x, y, 1, 1);
+                ++where[elementAt(board, window, QPoint(x, y), scale)];
             }
         }
     if (differing > 8) {
-        got.save(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")));
-        QFAIL(qPrintable(
-            QStringLiteral("%1 pixels differ from the reference, within (%2,%3 %4x%5); "
-                           "the picture drawn is in %6")
-                .arg(differing)
-                .arg(where.x())
-                .arg(where.y())
-                .arg(where.width())
-                .arg(where.height())
-                .arg(QDir::temp().filePath(QStringLiteral("orvex-window-differs.png")))));
+        const QString kept = QDir::temp().filePath(QStringLiteral("orvex-differs-") + name);
+        got.save(kept);
+        QStringList elements;
+        for (auto it = where.cbegin(); it != where.cend(); ++it)
+            elements << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2, in %3; the picture drawn is %4")
+                             .arg(differing)
+                             .arg(name, elements.join(QStringLiteral(", ")), kept)));
     }
+}
+
+bool withBuiltInFontsOnly()
+{
+    return qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QLatin1String("no-system-fonts.conf"));
+}
+
+} // namespace
+
+void TestBoard::matchesReference()
+{
+    // The window as drawn with the built-in fonts, against the reviewed picture of it: catches
+    // captions misspelt, moved or set in another font, and any other change of the drawing
+    // that the measured checks miss.
+    if (!withBuiltInFontsOnly())
+        QSKIP("compared only with the built-in fonts (tst_board_builtin_fonts)");
+    Fixture f;
+    const auto* view = f.window->findChild<BoardView*>(QStringLiteral("board"));
+    QVERIFY(view);
+    compareWithReference(f.picture(), QStringLiteral("window.png"), view->board(),
+                         f.window.get(), 1.0);
+}
+
+void TestBoard::matchesReferenceAtFractionalScale()
+{
+    // The board on a screen scaled by 1.5, where no design pixel falls on a whole device
+    // pixel: captions, outlines and pictures as reviewed at that scale.
+    if (!withBuiltInFontsOnly())
+        QSKIP("compared only with the built-in fonts (tst_board_builtin_fonts)");
+    const Board board;
+    constexpr qreal kScale = 1.5;
+    QImage image(QSize(kAreaWidth, kAreaHeight) * kScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kScale);
+    {
+        QPainter painter(&image);
+        board.paint(painter, QApplication::palette());
+    }
+    image.setDevicePixelRatio(1.0);
+    compareWithReference(image, QStringLiteral("board-1.5.png"), board, nullptr, kScale);
 }
 
 namespace {
@@ -825,6 +885,10 @@ void TestBoard::fonts()
              qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), pixels);
     QCOMPARE(info.bold(), bold);
+}
+
+void TestBoard::lookAlikesBuiltIn()
+{
     // The look-alikes are built in, stored uncompressed so they are used in place.
     for (const char* file :
          {":/fonts/texgyrebonum-regular.otf", ":/fonts/texgyrebonum-bold.otf",
@@ -887,85 +951,100 @@ void TestBoard::captionsAreLaidOutAsText()
 
 void TestBoard::wholePixelOutlinesAreTheStrokes_data()
 {
-    // On whole device pixels the board fills its outlines, lines and boxes instead of stroking
-    // them: the pixels must be the ones the stroke and the brush give, at every whole scale.
-    // Boxes too thin for that are stroked as before.
+    // On whole device pixels the board fills its outlines, lines and boxes as strips instead
+    // of stroking them. The whole board, drawn both ways, must give the same pixels at every
+    // whole scale: once straight onto the screen's kind of surface (strips), once recorded as
+    // vector commands and played back there (strokes, as on paper).
     QTest::addColumn<int>("scale");
-    QTest::addColumn<QRectF>("box");
-    QTest::addColumn<bool>("line"); // a line whose pixels are `box`, not an outline
-    QTest::addColumn<bool>("fillable");
-    struct Shape {
-        const char* name;
-        QRectF box;
-        bool line;
-        bool fillable;
-    };
-    const Shape shapes[] = {
-        {"pin mark", QRectF(318, 248, 9, 9), false, true},
-        {"slot", QRectF(63, 252, 226, 20), false, true},
-        {"two pixels", QRectF(5, 5, 2, 2), false, true},
-        {"two wide", QRectF(5, 5, 2, 30), false, true},
-        {"one pixel", QRectF(5, 5, 1, 1), false, false},
-        {"thin, tall", QRectF(5, 5, 1, 30), false, false},
-        {"thin, wide", QRectF(5, 5, 30, 1), false, false},
-        {"line across", QRectF(12, 40, 150, 1), true, true},
-        {"line down", QRectF(40, 12, 1, 150), true, true},
-        {"line of two", QRectF(40, 12, 2, 1), true, true},
-        {"line of one pixel", QRectF(40, 12, 1, 1), true, false},
-    };
     for (int scale : {1, 2, 3})
-        for (const Shape& shape : shapes)
-            QTest::addRow("%s at %d", shape.name, scale)
-                << scale << shape.box << shape.line << shape.fillable;
+        QTest::addRow("scale %d", scale) << scale;
 }
 
 void TestBoard::wholePixelOutlinesAreTheStrokes()
 {
     QFETCH(int, scale);
+    const Board board;
+    const QSize size = QSize(kAreaWidth, kAreaHeight) * scale;
+    const auto surface = [&] {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        return image;
+    };
+    QImage filled = surface();
+    {
+        QPainter painter(&filled);
+        QVERIFY(onWholePixels(painter));
+        board.paint(painter, QApplication::palette());
+    }
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        QVERIFY(!onWholePixels(painter));
+        board.paint(painter, QApplication::palette());
+    }
+    QImage stroked = surface();
+    {
+        QPainter painter(&stroked);
+        painter.drawPicture(0, 0, recorded);
+    }
+    // Captions come out of a recording as text of their own, and the legend's rounded outline
+    // is smoothed either way: neither is what is compared.
+    const auto device = [&](const QRectF& design) {
+        return QRect((design.topLeft() * scale).toPoint(), (design.size() * scale).toSize());
+    };
+    QRegion captions;
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        const QRectF box = board.bounds(i);
+        if (kElements[i].kind == ElementKind::Label)
+            captions += device(box.adjusted(-2, -2, 2, 2));
+        else if (kElements[i].kind == ElementKind::RoundedRectangle)
+            captions += QRegion(device(box.adjusted(-2, -2, 2, 2)))
+                        - QRegion(device(box.adjusted(3, 3, -3, -3)));
+    }
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (!captions.contains(QPoint(x, y)) && filled.pixel(x, y) != stroked.pixel(x, y)
+                && ++differing == 1)
+                first = QStringLiteral("first at %1,%2: #%3 filled, #%4 stroked")
+                            .arg(x)
+                            .arg(y)
+                            .arg(filled.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg(stroked.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ; ").arg(differing) + first));
+}
+
+void TestBoard::thinBoxesAreStroked_data()
+{
+    // A box thinner than two pixels strokes as a line of no width, which has pixels of its
+    // own: such boxes and one-pixel lines are stroked, not filled.
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<bool>("fillable");
+    QTest::newRow("pin mark") << QRectF(318, 248, 9, 9) << false << true;
+    QTest::newRow("two pixels") << QRectF(5, 5, 2, 2) << false << true;
+    QTest::newRow("one pixel") << QRectF(5, 5, 1, 1) << false << false;
+    QTest::newRow("thin, tall") << QRectF(5, 5, 1, 30) << false << false;
+    QTest::newRow("thin, wide") << QRectF(5, 5, 30, 1) << false << false;
+    QTest::newRow("line across") << QRectF(12, 40, 150, 1) << true << true;
+    QTest::newRow("line of two") << QRectF(40, 12, 2, 1) << true << true;
+    QTest::newRow("line of one pixel") << QRectF(40, 12, 1, 1) << true << false;
+}
+
+void TestBoard::thinBoxesAreStroked()
+{
     QFETCH(QRectF, box);
     QFETCH(bool, line);
     QFETCH(bool, fillable);
-    const QColor ink(0x20, 0x40, 0x80);
-    const QColor fill(0xC0, 0xE0, 0xFF);
-    QImage image(400 * scale, 300 * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    {
-        QPainter painter(&image);
-        QVERIFY(onWholePixels(painter));
-        QCOMPARE(line ? lineFillable(painter, box) : outlineFillable(painter, box), fillable);
-    }
-    if (!fillable)
-        return;
-    const auto draw = [&](bool filled, bool withBrush) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        if (line && filled) {
-            painter.fillRect(box, ink);
-        } else if (line) {
-            painter.setPen(outlinePen(ink));
-            painter.drawLine(box.topLeft() + QPointF(0.5, 0.5),
-                             box.bottomRight() - QPointF(0.5, 0.5));
-        } else if (filled) {
-            if (withBrush)
-                painter.fillRect(inner(box), fill);
-            fillOutline(painter, box, ink);
-        } else {
-            painter.setPen(outlinePen(ink));
-            painter.setBrush(withBrush ? QBrush(fill) : QBrush(Qt::NoBrush));
-            painter.drawRect(inner(box));
-        }
-        painter.end();
-        return image.copy();
-    };
-    QCOMPARE(draw(true, false), draw(false, false));
-    if (!line)
-        QCOMPARE(draw(true, true), draw(false, true));
-    // Not everywhere: a painter at a fractional scale strokes.
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QCOMPARE(line ? lineFillable(painter, box) : outlineFillable(painter, box), fillable);
+    // Never on a fractional scale.
     QImage fractional(10, 10, QImage::Format_RGB32);
     fractional.setDevicePixelRatio(1.5);
-    QPainter painter(&fractional);
-    QVERIFY(!onWholePixels(painter));
+    QPainter other(&fractional);
+    QVERIFY(!onWholePixels(other));
 }
 
 QTEST_MAIN(TestBoard)
