@@ -343,6 +343,9 @@ void TestWindow::accessibleJumpers()
     QAccessibleInterface* child = accessibleChild(s.board(), jumper);
     QVERIFY(child);
     QCOMPARE(child->text(QAccessible::Description), state);
+    // On screen for a screen reader, which skips what is hidden or off screen.
+    QVERIFY(!child->state().invisible);
+    QVERIFY(!child->state().offscreen);
     QVERIFY(s.board()->rect().contains(s.board()->mapFromGlobal(child->rect().center())));
 }
 

@@ -57,6 +57,17 @@ has "at start" "3|label|JP10|Use for Cyrix CPU only."
 expect_jumpers "at start" "${ENTRY_SETTING[$FIRST_ENTRY]}"
 ok "a screen reader finds the window, the list, Print, Exit and the jumpers of the first choice"
 
+# A screen reader skips what is not on screen: the jumpers and the help captions must be
+# visible and showing.
+STATES=$(/usr/bin/python3 "$here/a11y_tree.py" orvex --states 2>&1)
+for part in "image|JP1" "image|JP9" "image|JP10" "label|SIMM4" "label|BIOS"; do
+    line=$(grep -F "|$part|" <<<"$STATES" | head -n 1)
+    [[ -n $line ]] || fail "no $part in the accessibility tree"
+    [[ ,${line##*|}, == *,showing,* && ,${line##*|}, == *,visible,* ]] ||
+        fail "$part is not visible and showing to a screen reader: $line"
+done
+ok "the jumpers and the help captions are visible and showing"
+
 press End
 expect_entry "End" 30
 _reads_last() { TREE=$(tree); grep -qxF "2|combo box| AMD K6 MMX PR233   233MHz ( 3.2v)|The processor to fit; the board shows its jumpers." <<<"$TREE"; }
