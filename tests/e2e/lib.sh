@@ -243,11 +243,14 @@ pixels() { # image "x y"...: one rrggbb per point, in one pass over the image
     /usr/bin/convert "$img" -format "$fmt" info: | tr 'A-F' 'a-f' | tr ' ' '\n' | cut -c1-6 | sed '/^$/d'
 }
 
+# WCAG 2 contrast, as awk functions for the scripts' own awk programs: ratio("rrggbb", "rrggbb").
+WCAG_AWK='function lin(h,  v) { v = h / 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+    function hx(s,  i, n) { n = 0; for (i = 1; i <= 2; i++) n = n * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return n }
+    function lum(c) { c = tolower(c); return 0.2126 * lin(hx(substr(c, 1, 2))) + 0.7152 * lin(hx(substr(c, 3, 2))) + 0.0722 * lin(hx(substr(c, 5, 2))) }
+    function ratio(a, b,  x, y) { x = lum(a); y = lum(b); return x > y ? (x + 0.05) / (y + 0.05) : (y + 0.05) / (x + 0.05) }'
+
 contrast() { # rrggbb rrggbb: their WCAG 2 contrast ratio, to two decimals
-    awk -v a="$1" -v b="$2" 'function lin(h,  v) { v = h / 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
-        function hx(s,  i, n) { n = 0; for (i = 1; i <= 2; i++) n = n * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return n }
-        function lum(c) { return 0.2126 * lin(hx(substr(c, 1, 2))) + 0.7152 * lin(hx(substr(c, 3, 2))) + 0.0722 * lin(hx(substr(c, 5, 2))) }
-        BEGIN { x = lum(tolower(a)); y = lum(tolower(b)); if (x < y) { t = x; x = y; y = t }; printf "%.2f\n", (x + 0.05) / (y + 0.05) }'
+    awk -v a="$1" -v b="$2" "$WCAG_AWK"' BEGIN { printf "%.2f\n", ratio(a, b) }'
 }
 
 # Pixel centre of a box given in twips (left or top, and size); 15 twips make a pixel.

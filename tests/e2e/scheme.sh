@@ -61,12 +61,8 @@ legible_pixels() { # what left top width height (pixels): count of such pixels
     local box
     box=$(pixels "$img" "$2 $3")
     /usr/bin/convert "$img" -crop "${4}x${5}+$2+$3" +repage txt:- |
-        awk -F'[,: ()]+' -v box="$box" 'function lin(h,  v) { v = h / 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
-            function hx(s,  i, n) { n = 0; for (i = 1; i <= 2; i++) n = n * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return n }
-            function lum(c) { return 0.2126 * lin(hx(substr(c, 1, 2))) + 0.7152 * lin(hx(substr(c, 3, 2))) + 0.0722 * lin(hx(substr(c, 5, 2))) }
-            BEGIN { b = lum(box) }
-            NR > 1 { c = sprintf("%02x%02x%02x", $3, $4, $5); l = lum(c); hi = l > b ? l : b; lo = l > b ? b : l
-                     if ((hi + 0.05) / (lo + 0.05) >= 3) n++ }
+        awk -F'[,: ()]+' -v box="$box" "$WCAG_AWK"'
+            NR > 1 { if (ratio(sprintf("%02x%02x%02x", $3, $4, $5), box) >= 3) n++ }
             END { print n + 0 }'
 }
 for caption in "HDD LED:373:360:40:11" "Reset:434:371:25:11" "title line:137:432:120:13" \
