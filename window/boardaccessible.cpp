@@ -7,6 +7,7 @@
 #include "units.h"
 
 #include <QAccessible>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -71,12 +72,10 @@ bool capped(const Board& board, std::string_view pin)
     return index && board.fill(*index) == kClosedColour;
 }
 
+// "B, C and E": the program speaks British English, whatever the desktop's language.
 QString joinWords(const QStringList& items)
 {
-    if (items.size() <= 1)
-        return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", "))
-           + QStringLiteral(" and ") + items.constLast();
+    return QLocale(QLocale::English, QLocale::UnitedKingdom).createSeparatedList(items);
 }
 
 // Help captions in the board's stacking order; the table is constant, so find them once.
