@@ -8,10 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 PROG=$1
 
-# What the installed desktop entry says: its id is the file's name, and StartupWMClass is the
-# class that the window's WM_CLASS must carry.
-entries=("$here"/../../packaging/*.desktop)
-((${#entries[@]} == 1)) || fail "want one desktop entry in packaging/, found ${#entries[@]}"
+# What the desktop entry that the build made for installing says: its id is the file's name,
+# and StartupWMClass is the class that the window's WM_CLASS must carry.
+entries=("$(dirname "$PROG")"/packaging/*.desktop)
+((${#entries[@]} == 1)) || fail "want one desktop entry in the build's packaging/, found ${#entries[@]}"
 desktop_id=$(basename "${entries[0]}" .desktop)
 wm_class=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^StartupWMClass=//p}' "${entries[0]}")
 [[ -n $wm_class ]] || fail "the desktop entry has no StartupWMClass"
