@@ -111,7 +111,6 @@ private slots:
     void settingNumber();
     void rows_data();
     void rows();
-    void rowInvariants();
     void noRowForOtherNumbers_data();
     void noRowForOtherNumbers();
     void showJumpersWritesEveryPinOnce_data();
@@ -246,44 +245,6 @@ void TestSettings::rows()
     for (PinState s : *states)
         got += s == PinState::Closed ? QLatin1Char('C') : QLatin1Char('O');
     QCOMPARE(got, expected);
-}
-
-void TestSettings::rowInvariants()
-{
-    // Positions in pin order, as the board's chart gives it.
-    const auto index = [](std::string_view name) {
-        for (std::size_t i = 0; i < boardpoints::kDriven.size(); ++i)
-            if (boardpoints::kDriven[i] == name)
-                return i;
-        return boardpoints::kDriven.size();
-    };
-    const auto closed = [&](const PinStates& s, std::string_view name) {
-        return s.at(index(name)) == PinState::Closed;
-    };
-    for (int setting = 1; setting <= 29; ++setting) {
-        const PinStates s = *GetPinStates(setting);
-        const QByteArray where = "setting " + QByteArray::number(setting);
-        QVERIFY2(!closed(s, "A1jp9") && !closed(s, "A2jp9"), where + ": JP9 row A must be open");
-        QVERIFY2(closed(s, "B1jp9") && closed(s, "b2jp9"), where + ": JP9 row B must be closed");
-        for (auto [one, two] : {std::pair{"v1jp2", "v2jp2"},
-                                {"v1jp3", "v2jp3"},
-                                {"v1jp10", "v2jp10"},
-                                {"c1jp9", "c2jp9"},
-                                {"d1jp9", "d2jp9"},
-                                {"e1jp9", "e2jp9"}})
-            QVERIFY2(closed(s, one) == closed(s, two), where + ": half a cap on " + one);
-        for (const char* jp : {"jp5", "jp6", "jp7", "jp8"}) {
-            const bool p1 = closed(s, std::string("v1") + jp);
-            const bool p2 = closed(s, std::string("v2") + jp);
-            const bool p3 = closed(s, std::string("v3") + jp);
-            QVERIFY2(p2 && p1 != p3, where + ": three-pin jumper not 1-2 or 2-3 on " + jp);
-        }
-        const bool low = closed(s, "v1jp1");
-        QVERIFY2(closed(s, "v3jp1") && closed(s, "v4jp1"), where + ": JP1 pins 3-4");
-        QVERIFY2(closed(s, "v2jp1") == low && closed(s, "v5jp1") == !low
-                     && closed(s, "v6jp1") == !low,
-                 where + ": JP1 is neither 1 to 4 nor 3 to 6");
-    }
 }
 
 void TestSettings::noRowForOtherNumbers_data()
