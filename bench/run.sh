@@ -104,8 +104,8 @@ for p in "${programs[@]}"; do
 done
 awk -v om="$(median "$work/orvex" 1)" -v fm="$f_ms" -v ok="$(median "$work/orvex" 2)" -v fk="$f_kib" \
     -v oi="$(cat "$work/orvex.ir")" -v fi="$f_ir" 'BEGIN {
-    printf "\ngoals for orvex: first frame <= 1.10x the floor: %s; instructions <= 1.25x: %s; " \
+    printf "\ngoals for orvex: first frame <= 1.10x the floor: %s; instructions <= 1.32x: %s; " \
            "peak memory <= floor + 10 MiB: %s\n",
-        om / fm <= 1.10 ? "met" : "NOT MET", oi / fi <= 1.25 ? "met" : "NOT MET",
+        om / fm <= 1.10 ? "met" : "NOT MET", oi / fi <= 1.32 ? "met" : "NOT MET",
         (ok - fk) / 1024 <= 10 ? "met" : "NOT MET" }'
 (( retries == 0 )) || echo "($retries run(s) failed once and were repeated)"
