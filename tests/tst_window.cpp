@@ -100,10 +100,11 @@ void TestWindow::startUp()
     QCOMPARE(s.list()->currentIndex(), 4);
     QCOMPARE(s.list()->currentText(), QStringLiteral(" INTEL PENTIUM 133 MHz (3.3v)"));
     QCOMPARE(JumperAnnouncements::count, 1); // the jumpers were shown once, before the window
-    // Centred on the screen; offscreen there is no frame round it.
+    // Centred on the screen, frame and all (offscreen, a thin frame of the same width all round).
     const QRect screen = s.window->screen()->geometry();
-    QCOMPARE(s.window->frameGeometry().topLeft(), QPoint(screen.x() + (screen.width() - 530) / 2,
-                                                         screen.y() + (screen.height() - 459) / 2));
+    const QRect frame = s.window->frameGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                     screen.y() + (screen.height() - frame.height()) / 2));
     QCOMPARE(QApplication::focusWidget(), s.list());
     const QImage image = s.picture();
     QCOMPARE(checkDriven(image, kSetting3), QString());

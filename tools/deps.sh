@@ -13,7 +13,7 @@ packages=(
     openbox qt6ct weston qt6-wayland
     # The window managers people run on X11, each tested by window_manager.sh, and the tools
     # that ask them for a state (wmctrl) and read what they publish (xprop, in x11-utils).
-    xfwm4 kwin-x11 mutter fluxbox icewm i3-wm twm wmctrl dbus-daemon
+    xfwm4 kwin-x11 kwin-style-breeze mutter fluxbox icewm i3-wm twm wmctrl dbus-daemon
     # A screen reader's view: the accessibility bus and a client of it.
     dbus at-spi2-core python3-pyatspi
     # The clipboard read back as another program would (xclip); the manual page checked (groff).

@@ -6,10 +6,10 @@
 #include "catalogue.h"
 #include "cpulist.h"
 #include "fonts.h"
-#include "frameextents.h"
 #include "pictures.h"
 #include "printing.h"
 #include "units.h"
+#include "windowmanager.h"
 #include "words.h"
 
 #include <QAbstractItemView>
@@ -130,6 +130,9 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("ORVEX"));
     setWindowIcon(QIcon(QPixmap::fromImage(boardPictures().icon)));
     setFixedSize(kAreaWidth, kAreaHeight);
+    // Now that the window's kind and size are settled, the window manager is asked for its
+    // frame, so that the answer comes while the rest of the window is built.
+    m_windowManager = WindowManagerLink::attach(*this);
     setFont(boardFont(FontId::Window));
 
     BoardAccessible::install();
@@ -187,6 +190,9 @@ void OrvexWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         applySchemeToControls();
+    // Once the state change has been delivered in full.
+    if (event->type() == QEvent::WindowStateChange)
+        QMetaObject::invokeMethod(this, &OrvexWindow::refuseForcedState, Qt::QueuedConnection);
     QWidget::changeEvent(event);
 }
 
@@ -238,24 +244,18 @@ void OrvexWindow::keyPressEvent(QKeyEvent* event)
 void OrvexWindow::Form_Load()
 {
     // Centre the window as it will be seen: the drawing area inside the border and title bar
-    // that the window manager puts round it, whose size it tells before the window is shown.
-    // The move places the drawing area, which lies the frame's left and top inside the frame.
-    // With no window manager the bare window is centred. On a small screen the frame may start
-    // off the top-left edge, as designed.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        // A window manager answers within a few milliseconds when it answers at all.
-        constexpr std::chrono::milliseconds patience{200};
-        const FrameExtents frame = askFrameExtents(*this, patience).value_or(FrameExtents{});
-        // The window manager counts the screen's own pixels; the window's are larger when scaled.
-        const qreal ratio = devicePixelRatio();
-        const int left = qRound(frame.left / ratio);
-        const int top = qRound(frame.top / ratio);
-        const int outerWidth = width() + left + qRound(frame.right / ratio);
-        const int outerHeight = height() + top + qRound(frame.bottom / ratio);
-        move(area.x() + (area.width() - outerWidth) / 2 + left,
-             area.y() + (area.height() - outerHeight) / 2 + top);
+    // that the window manager puts round it. Most window managers tell the frame's size before
+    // the window shows, a few milliseconds after they are asked. Others tell it, or only show
+    // it, once the window is shown: the window is centred again then, once. With no window
+    // manager the bare window is centred.
+    std::optional<FrameExtents> frame;
+    if (m_windowManager) {
+        // Those that answer do so within a few milliseconds of being asked.
+        constexpr std::chrono::milliseconds patience{15};
+        frame = m_windowManager->promisedFrame(patience);
+        m_windowManager->onFramed([this](const FrameExtents& shown) { placeCentred(shown); });
     }
+    placeCentred(frame.value_or(FrameExtents{}));
 
     // Each entry at the end of the list, with its tag.
     for (const CpuEntry& entry : CpuCatalogue)
@@ -265,6 +265,36 @@ void OrvexWindow::Form_Load()
     connect(m_cbocpu, &QComboBox::currentIndexChanged, this, &OrvexWindow::cbocpu_Click);
     m_cbocpu->setCurrentIndex(InitialCpuIndex);
     m_cbocpu->setFocus();
+}
+
+void OrvexWindow::placeCentred(const FrameExtents& frame)
+{
+    // On a small screen the frame may start off the top-left edge, as designed.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_place = QRect(centredInFrame(screen->geometry(), size(), frame, devicePixelRatio()), size());
+    if (geometry() != m_place)
+        setGeometry(m_place); // the drawing area's place, inside the frame
+}
+
+void OrvexWindow::refuseForcedState()
+{
+    // The window has one size. Where a window manager maximises it or makes it fill the screen
+    // all the same (some offer that in their menus whatever the window says), it returns at
+    // once to its own size and place. Against a window manager that forces the state back at
+    // once, again and again, it gives up after a few rounds rather than fight on.
+    constexpr Qt::WindowStates forced = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(windowState() & forced))
+        return;
+    constexpr auto kRound = std::chrono::milliseconds(250);
+    const auto now = std::chrono::steady_clock::now();
+    m_refusalsInARow = now - m_lastRefusal < kRound ? m_refusalsInARow + 1 : 1;
+    m_lastRefusal = now;
+    if (m_refusalsInARow > 3)
+        return;
+    setWindowState(windowState() & ~forced);
+    setGeometry(m_place);
 }
 
 int OrvexWindow::selectedIndex() const

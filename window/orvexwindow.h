@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <memory>
+
 class QComboBox;
 class QPainter;
 class QPushButton;
@@ -11,6 +14,8 @@ class QPushButton;
 namespace orvex {
 
 class BoardView;
+struct FrameExtents;
+class WindowManagerLink;
 
 /// The one window: the board, the processor list, Print and Exit.
 class OrvexWindow : public QWidget, public JumperView
@@ -43,6 +48,8 @@ private:
     void cmdexit_Click();
 
     void Form_Load();
+    void placeCentred(const FrameExtents& frame);
+    void refuseForcedState();
     void applySchemeToControls();
     void applySchemeToOpenedList();
     void reportPrintFailure(const QString& reason);
@@ -52,6 +59,13 @@ private:
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
     bool m_listOpened = false; ///< the opened list's window exists
+    /// On X11, what the window manager is told and tells of the window's frame.
+    std::unique_ptr<WindowManagerLink> m_windowManager;
+    /// Where the window was centred: its own place and size.
+    QRect m_place;
+    // When a forced state was last refused, and how many refusals came one on another's heels.
+    std::chrono::steady_clock::time_point m_lastRefusal;
+    int m_refusalsInARow = 0;
 };
 
 } // namespace orvex

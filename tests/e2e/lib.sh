@@ -101,6 +101,7 @@ screen_size() { # -> "width height" of the X server's screen
 }
 
 WM_PID=
+WM_NAME=
 # A live window manager names its check window on the root, and that window names itself.
 _wm_running() {
     local check
@@ -108,15 +109,59 @@ _wm_running() {
     [[ -n $check ]] &&
         xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $check\$"
 }
+# Some client holds the root's redirection: a window manager runs, whether or not it speaks the
+# EWMH (twm does not).
+_wm_managing() { "$XWM" managed && { [[ $WM_NAME == twm ]] || _wm_running; }; }
 
-start_wm() { # a window manager on the X server, Debian's openbox with its stock settings
-    # Its own folders, so that it reads and writes nothing of the user's.
-    mkdir -p "$WORK/wm/config" "$WORK/wm/cache" "$WORK/wm/data"
-    XDG_CONFIG_HOME=$WORK/wm/config XDG_CACHE_HOME=$WORK/wm/cache XDG_DATA_HOME=$WORK/wm/data \
-        openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+start_session_bus() { # a D-Bus session bus of its own, as a desktop session has (once)
+    [[ -z ${ORVEX_E2E_BUS:-} ]] || return 0
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$WORK/bus" 4>"$WORK/bus.pid" \
+        2>>"$WORK/bus.log"
+    at_exit kill "$(cat "$WORK/bus.pid")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    ORVEX_E2E_BUS=1
+}
+
+# The window managers start_wm knows, as Debian installs them.
+WINDOW_MANAGERS=(openbox xfwm4 kwin_x11 mutter fluxbox icewm i3 twm)
+
+start_wm() { # [name]: a window manager on the X server (openbox unless named; see WINDOW_MANAGERS)
+    WM_NAME=${1:-openbox}
+    # Each with its stock settings, in folders of its own, so that it reads and writes nothing
+    # of the user's; i3 and twm with a few lines of the test's own.
+    local home=$WORK/wm
+    mkdir -p "$home/config" "$home/cache" "$home/data"
+    local -a cmd
+    case $WM_NAME in
+    openbox) cmd=(openbox --sm-disable) ;;
+    # xfwm4, KWin and mutter read their settings over a session bus.
+    xfwm4) start_session_bus; cmd=(xfwm4 --compositor=off --sm-client-disable) ;;
+    kwin_x11) start_session_bus; cmd=(env QT_QPA_PLATFORM=xcb kwin_x11 --replace) ;;
+    mutter) start_session_bus; cmd=(mutter --x11 --replace --sm-disable) ;;
+    fluxbox) cmd=(fluxbox) ;;
+    icewm) cmd=(icewm) ;;
+    i3)
+        # No bar and no keys: the window manager alone, with the stock rule that windows of a
+        # fixed size float.
+        printf '%s\n' 'font pango:DejaVu Sans 8' >"$home/i3.config"
+        cmd=(i3 -c "$home/i3.config")
+        ;;
+    twm)
+        # twm asks the user to place a window that gives no place of its own; here it picks one.
+        # Its fonts are the X server's own "fixed", which needs no font package.
+        printf '%s\n' RandomPlacement NoGrabServer 'TitleFont "fixed"' 'ResizeFont "fixed"' \
+            'MenuFont "fixed"' 'IconFont "fixed"' 'IconManagerFont "fixed"' >"$home/twmrc"
+        cmd=(twm -f "$home/twmrc")
+        ;;
+    *) fail "start_wm: no window manager called $WM_NAME (${WINDOW_MANAGERS[*]})" ;;
+    esac
+    HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
+        "${cmd[@]}" >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
     at_exit stop_pid "$WM_PID"
-    wait_until 15 _wm_running || fail "the window manager did not start: $(cat "$WORK/wm.log")"
+    wait_until 30 _wm_managing ||
+        fail "the window manager $WM_NAME did not start: $(tail -n 20 "$WORK/wm.log")"
 }
 
 # window id -> "left right top bottom" of its frame as the window manager publishes them, or nothing
@@ -135,6 +180,21 @@ frame_window() {
         w=$parent
     done
     echo "$w"
+}
+
+# window id -> "x y width height" of the frame as the user sees it round the window: the extents
+# the window manager publishes, or else the top-level window holding it, border included
+frame_box() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(geometry "$1")"
+    if read -r l r t b <<<"$(frame_extents "$1")" && [[ -n $b ]]; then
+        echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+    else
+        # xwininfo gives the outer corner's place, and the size inside the border.
+        xwininfo -id "$(frame_window "$1")" | awk '/Absolute upper-left X:/ {x=$4}
+            /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+            /Border width:/ {bw=$3} END {print x, y, w + 2 * bw, h + 2 * bw}'
+    fi
 }
 
 main_window() { xdotool search --onlyvisible --name '^ORVEX$' 2>/dev/null | head -n 1; }
