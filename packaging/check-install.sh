@@ -26,7 +26,7 @@ need() { # tool...
         command -v "$t" >/dev/null || { echo "FAIL: $t is not installed (tools/deps.sh)" >&2; exit 1; }
     done
 }
-need desktop-file-validate appstreamcli identify file dpkg dpkg-deb dpkg-shlibdeps gzip groff
+need desktop-file-validate appstreamcli identify file dpkg dpkg-deb dpkg-shlibdeps gzip groff readelf
 
 # The files every installation has, relative to its prefix.
 files=(
@@ -47,17 +47,18 @@ check_tree() { # prefix what
         [[ -f $1/$f ]] || fail "$2: $f is missing"
     done
     [[ -x $1/bin/orvex ]] || fail "$2: bin/orvex is not executable"
-    check_print_module "$@"
+    check_printing_linked "$@"
 }
 
-# The print module, which the program loads at the first Print from its own library folder:
-# the path the program keeps, taken from its folder, must lead to the installed module.
-check_print_module() { # prefix what
-    local rel
-    rel=$(grep -a -o '\.\./[A-Za-z0-9_./-]*/orvex' "$1/bin/orvex" | head -n 1)
-    [[ -n $rel ]] || { fail "$2: bin/orvex keeps no path to its print module"; return; }
-    [[ -f $1/bin/$rel/liborvexprint.so ]] ||
-        fail "$2: no print module at bin/$rel/liborvexprint.so"
+# Printing is part of the program: it links Qt's print support and libcups, and nothing of
+# its own is installed beside it for printing.
+check_printing_linked() { # prefix what
+    local needed lib
+    needed=$(readelf -d "$1/bin/orvex" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    for lib in libQt6PrintSupport.so.6 libcups.so.2; do
+        grep -qx "$lib" <<<"$needed" || fail "$2: bin/orvex does not link $lib"
+    done
+    [[ -z $(find "$1" -name 'liborvex*') ]] || fail "$2: a library of the program's own is installed"
 }
 
 # Key=value of the desktop entry's main group.
@@ -178,8 +179,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends, one package name a line.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//')
 has_dep() { grep -qx "$1" <<<"$depends"; }
-# shlibdeps must have run: the Qt libraries the program links.
-for p in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6; do
+# shlibdeps must have run: the libraries the program links (Qt's, and libcups for printing).
+for p in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2; do
     has_dep "$p" || fail "Depends lacks $p: $(field Depends)"
 done
 # Qt loads its X11 platform plugin at run time, out of shlibdeps' sight: whichever package

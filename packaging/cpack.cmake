@@ -26,12 +26,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVEX_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVEX_HOMEPAGE}")
-# dpkg-shlibdeps reads the libraries of the program and of its print module:
-# libqt6widgets6, libqt6gui6, libqt6printsupport6 and so on. Qt loads its platform plugin at
-# run time, where shlibdeps cannot see it; on Debian 12 the X11 one (platforms/libqxcb.so)
-# ships in libqt6gui6, which the program links anyway, and the CUPS print plugin ships in
-# libqt6printsupport6, which the print module links. qt6-qpa-plugins holds only the VNC platform and a touch plugin, so the package
-# does not ask for it.
+# dpkg-shlibdeps reads the libraries the program links: libqt6widgets6, libqt6gui6,
+# libqt6printsupport6, libcups2 and so on. Qt loads its platform plugin at run time, where
+# shlibdeps cannot see it; on Debian 12 the X11 one (platforms/libqxcb.so) ships in libqt6gui6,
+# and the CUPS print plugin (which the print dialog lists printers with) in
+# libqt6printsupport6, both linked anyway. qt6-qpa-plugins holds only the VNC platform and a
+# touch plugin, so the package does not ask for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -1,19 +1,34 @@
-// Printing: the window's picture on a page, and what happens when there is no printer.
+// Printing: the window's picture on a page of each paper the printer may hold, and what a
+// Print does when there is no printer, or a print service that takes the connection and then
+// never answers.
 
 #include "boardpoints.h"
 #include "orvexwindow.h"
 #include "printing.h"
+#include "printjob.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
+#include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace orvex;
 using namespace boardpoints;
@@ -21,6 +36,8 @@ using namespace boardpoints;
 namespace {
 
 constexpr int kDpi = 100; // resolution of the page image the test looks at
+constexpr char kNoService[] = "/nonexistent/orvex-test-cups.sock"; // no print service at all
+const QSizeF kDrawing(530 / 96.0, 459 / 96.0); // the window's picture at its own size, inches
 
 QImage rasterise(const QString& pdf, const QString& outBase)
 {
@@ -33,16 +50,113 @@ QImage rasterise(const QString& pdf, const QString& outBase)
     return QImage(outBase + QStringLiteral(".png"));
 }
 
-int pageCount(const QString& pdf)
+// pdfinfo's "Pages" and "Page size" (points) of a PDF file.
+struct PdfInfo {
+    int pages = -1;
+    QSizeF size;
+};
+
+PdfInfo pdfInfo(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished(30000);
     const QString info = QString::fromLatin1(p.readAllStandardOutput());
-    const QRegularExpressionMatch m =
+    PdfInfo result;
+    const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    if (pages.hasMatch())
+        result.pages = pages.captured(1).toInt();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    if (size.hasMatch())
+        result.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return result;
 }
+
+bool writeFile(const QString& name, const QByteArray& data)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The box of everything drawn on a page image: the picture's ground is a pale mint, the paper
+// white.
+QRect drawnBox(const QImage& page)
+{
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = line[x];
+            if (std::min({qRed(c), qGreen(c), qBlue(c)}) < 248) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QPrintDialog* openDialog(QWidget& window)
+{
+    const auto dialogs = window.findChildren<QPrintDialog*>();
+    for (QPrintDialog* dialog : dialogs)
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+int visibleMessages(QWidget& window)
+{
+    int n = 0;
+    const auto boxes = window.findChildren<QMessageBox*>();
+    for (QMessageBox* box : boxes)
+        n += box->isVisible() ? 1 : 0;
+    return n;
+}
+
+// A print service that takes every connection and never says a word: the kernel completes
+// the connections to a listening socket that nobody reads from.
+class SilentService
+{
+public:
+    SilentService()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || ::listen(m_socket, 16) != 0
+            || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        qputenv("CUPS_SERVER", this->address().toLatin1());
+    }
+    ~SilentService()
+    {
+        close();
+        qputenv("CUPS_SERVER", m_before);
+    }
+    bool listening() const { return m_port != 0; }
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    /// Stops listening: the connections waiting to be taken are reset.
+    void close()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+    QByteArray m_before = qgetenv("CUPS_SERVER");
+};
 
 } // namespace
 
@@ -52,55 +166,111 @@ class TestPrint : public QObject
 
 private slots:
     void initTestCase();
-    void pageShowsCurrentChoice_data();
-    void pageShowsCurrentChoice();
-    void noPrinterShowsMessage();
+    void cleanup();
+    void pageOnPaper_data();
+    void pageOnPaper();
+    void noUsableDefaultOpensDialog();
+    void dialogSavesThePageAsPdf();
+    void silentServiceIsToldInTime();
+    void windowAnswersWhileServiceIsSilent();
+
+private:
+    std::unique_ptr<OrvexWindow> m_window;
 };
 
 void TestPrint::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QFAIL("pdftoppm (poppler-utils) is needed to look at the printed page");
+    for (const char* tool : {"pdftoppm", "pdfinfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QFAIL("pdftoppm and pdfinfo (poppler-utils) are needed to look at the printed page");
 }
 
-void TestPrint::pageShowsCurrentChoice_data()
+void TestPrint::cleanup()
 {
-    QTest::addColumn<QPageSize::PageSizeId>("size");
-    QTest::newRow("A4") << QPageSize::A4;
-    QTest::newRow("Letter") << QPageSize::Letter;
-    QTest::newRow("A6, narrower than the window: scaled down") << QPageSize::A6;
+    m_window.reset();
 }
 
-void TestPrint::pageShowsCurrentChoice()
+void TestPrint::pageOnPaper_data()
 {
-    QFETCH(QPageSize::PageSizeId, size);
-    OrvexWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QComboBox*>(QStringLiteral("cbocpu"))->setCurrentIndex(30); // setting 29
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QMarginsF>("margins"); // millimetres: left, top, right, bottom
 
+    const QMarginsF usual(4.23, 4.23, 4.23, 4.23); // a sixth of an inch, as many printers have
+    const auto portrait = QPageLayout::Portrait;
+    const auto landscape = QPageLayout::Landscape;
+    QTest::newRow("A4 portrait") << QPageSize::A4 << portrait << usual;
+    QTest::newRow("A4 landscape") << QPageSize::A4 << landscape << usual;
+    QTest::newRow("A4 portrait, wide left margin: centred in the printable width")
+        << QPageSize::A4 << portrait << QMarginsF(40, 10, 5, 5);
+    QTest::newRow("Letter portrait") << QPageSize::Letter << portrait << usual;
+    QTest::newRow("Letter portrait, borderless") << QPageSize::Letter << portrait << QMarginsF();
+    QTest::newRow("Letter landscape") << QPageSize::Letter << landscape << usual;
+    QTest::newRow("Legal portrait") << QPageSize::Legal << portrait << usual;
+    QTest::newRow("Legal landscape") << QPageSize::Legal << landscape << usual;
+    QTest::newRow("A5 portrait, a little too narrow: scaled down")
+        << QPageSize::A5 << portrait << usual;
+    QTest::newRow("A5 landscape") << QPageSize::A5 << landscape << usual;
+    QTest::newRow("A6 portrait, too narrow: scaled down") << QPageSize::A6 << portrait << usual;
+    QTest::newRow("A6 landscape, too short: scaled down to the height")
+        << QPageSize::A6 << landscape << usual;
+}
+
+void TestPrint::pageOnPaper()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QMarginsF, margins);
+    if (!m_window) {
+        m_window = std::make_unique<OrvexWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    m_window->findChild<QComboBox*>(QStringLiteral("cbocpu"))->setCurrentIndex(30); // setting 29
+
+    const QPageLayout layout(QPageSize(paper), orientation, margins, QPageLayout::Millimeter);
+    const QByteArray pdf = pagePdf(
+        layout, [&](QPainter& painter) { m_window->paintPicture(painter); },
+        QStringLiteral("ORVEX"));
+    QVERIFY(!pdf.isEmpty());
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QVERIFY(printer.setPageSize(QPageSize(size)));
-    QString error;
-    QVERIFY2(printPicture(
-                 printer, [&](QPainter& painter) { window.paintPicture(painter); }, &error),
-             qPrintable(error));
-    QCOMPARE(pageCount(pdf), 1);
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(writeFile(file, pdf));
 
-    const QImage page = rasterise(pdf, dir.filePath(QStringLiteral("page")));
+    // One page of the paper and orientation asked for.
+    const PdfInfo info = pdfInfo(file);
+    QCOMPARE(info.pages, 1);
+    const QSizeF paperSize = layout.fullRect(QPageLayout::Point).size();
+    QVERIFY2(
+        qAbs(info.size.width() - paperSize.width()) < 1
+            && qAbs(info.size.height() - paperSize.height()) < 1,
+        qPrintable(QStringLiteral("%1 x %2 pt").arg(info.size.width()).arg(info.size.height())));
+
+    const QImage page = rasterise(file, dir.filePath(QStringLiteral("page")));
     QVERIFY(!page.isNull());
-    // The drawing (530 x 459 pixels at 96 dpi) lies at the top of the printable area, centred
-    // across it, at its own size unless the area is smaller.
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
-    const QSizeF drawing(530 / 96.0, 459 / 96.0); // inches
-    const double fit =
-        std::min({1.0, printable.width() / drawing.width(), printable.height() / drawing.height()});
-    const QPointF origin(printable.left() + (printable.width() - drawing.width() * fit) / 2,
+    // The picture lies at the top of the printable area, centred across it, at its own size
+    // unless the area is narrower or shorter.
+    const QRectF printable = layout.paintRect(QPageLayout::Inch);
+    const double fit = std::min(
+        {1.0, printable.width() / kDrawing.width(), printable.height() / kDrawing.height()});
+    const QPointF origin(printable.left() + (printable.width() - kDrawing.width() * fit) / 2,
                          printable.top());
+    const QRectF expected(origin * kDpi, kDrawing * fit * kDpi);
+    const QRect drawn = drawnBox(page);
+    const auto near = [](double a, double b) { return qAbs(a - b) <= 2; };
+    QVERIFY2(near(drawn.left(), expected.left()) && near(drawn.top(), expected.top())
+                 && near(drawn.right() + 1, expected.right())
+                 && near(drawn.bottom() + 1, expected.bottom()),
+             qPrintable(QStringLiteral("drawn at %1,%2 %3x%4, want %5,%6 %7x%8 (page pixels)")
+                            .arg(drawn.left())
+                            .arg(drawn.top())
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(expected.left())
+                            .arg(expected.top())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+
     const double scale = kDpi / 96.0 * fit; // page pixels per design pixel
     const auto at = [&](QPointF designPx) {
         const QPointF p = origin * kDpi + designPx * scale;
@@ -115,9 +285,6 @@ void TestPrint::pageShowsCurrentChoice()
     }
     for (const FixedMark& f : kFixed)
         QVERIFY2(qAbs(qGray(at(centre(f.name))) - qGray(f.colour)) < 12, f.name);
-    // The board's black frame is the drawing's left edge; left of it the page is blank.
-    QVERIFY(qGray(at(QPointF(0.5, 200))) < 60);
-    QVERIFY(qGray(at(QPointF(-4, 200))) > 240);
     // The buttons are on the page too: Print's white face (not the style's light grey, #efefef)
     // at its centre, inside its frame.
     const QRgb face = at(QPointF((6240 + 735 / 2.0) / 15.0, (60 + 100) / 15.0));
@@ -125,28 +292,153 @@ void TestPrint::pageShowsCurrentChoice()
              qPrintable(QString::number(face & 0xFFFFFF, 16)));
 }
 
-void TestPrint::noPrinterShowsMessage()
+void TestPrint::noUsableDefaultOpensDialog()
 {
-    // CUPS_SERVER points at nothing (set before the application starts): no printer at all.
+    // No print service (CUPS_SERVER leads nowhere): Print offers the print dialog instead of
+    // a message, and its Cancel prints nothing and says nothing.
     OrvexWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QComboBox*>(QStringLiteral("cbocpu"))->setCurrentIndex(12);
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("cbocpu"));
+    auto* print = window.findChild<QPushButton*>(QStringLiteral("cmdprint"));
+    list->setCurrentIndex(12);
     const QImage before = window.grab().toImage();
+
+    // Ten quick presses: one dialog.
+    for (int i = 0; i < 10; ++i)
+        print->click();
+    QTRY_VERIFY_WITH_TIMEOUT(openDialog(window), 5000);
+    for (int i = 0; i < 10; ++i)
+        print->click();
+    QTest::qWait(100); // any second lookup would come back by now
+    QCOMPARE(window.findChildren<QPrintDialog*>().size(), 1);
+    QCOMPARE(visibleMessages(window), 0);
+
+    openDialog(window)->reject();
+    QTRY_VERIFY(window.findChildren<QPrintDialog*>().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(visibleMessages(window), 0);
+    QCOMPARE(list->currentIndex(), 12);
+    QTRY_COMPARE(window.grab().toImage(), before);
+
+    // Done with: the next press offers the dialog again.
+    print->click();
+    QTRY_VERIFY_WITH_TIMEOUT(openDialog(window), 5000);
+    openDialog(window)->reject();
+    QTRY_VERIFY(window.findChildren<QPrintDialog*>().isEmpty());
+}
+
+void TestPrint::dialogSavesThePageAsPdf()
+{
+    // With no printer the dialog's one choice is a PDF file, which holds the page as a
+    // printer would get it.
+    OrvexWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox*>(QStringLiteral("cbocpu"))->setCurrentIndex(30);
     window.findChild<QPushButton*>(QStringLiteral("cmdprint"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(openDialog(window), 5000);
+    QPrintDialog* dialog = openDialog(window);
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("board.pdf"));
+    // The file name, typed where the dialog asks for it (its one field for text).
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+        if (field->isVisibleTo(dialog) && field->isEnabled() && !field->isReadOnly())
+            fields.append(field);
+    QCOMPARE(fields.size(), 1);
+    fields.front()->setText(chosen);
+    const QPageLayout layout = dialog->printer()->pageLayout();
+    dialog->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(chosen).size() > 0, 5000);
+    QTRY_VERIFY(window.findChildren<QPrintDialog*>().isEmpty());
+    QCOMPARE(visibleMessages(window), 0);
+    QCOMPARE(pdfInfo(chosen).pages, 1);
+
+    // The same page as the one a printer on that paper is sent.
+    const QString paper = dir.filePath(QStringLiteral("paper.pdf"));
+    QVERIFY(writeFile(paper, pagePdf(
+                                 layout, [&](QPainter& painter) { window.paintPicture(painter); },
+                                 QStringLiteral("ORVEX"))));
+    const QImage saved = rasterise(chosen, dir.filePath(QStringLiteral("saved")));
+    const QImage printed = rasterise(paper, dir.filePath(QStringLiteral("printed")));
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved, printed);
+    QVERIFY(drawnBox(saved).isValid());
+}
+
+void TestPrint::silentServiceIsToldInTime()
+{
+    // A service that takes the connection and stays silent: the job gives up after its
+    // patience and says so, and the thread it was started from keeps running all along.
+    SilentService service;
+    QVERIFY(service.listening());
+    QWidget host;
+    PrintJob job(&host, std::chrono::milliseconds(300));
+    QSignalSpy finished(&job, &PrintJob::finished);
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(job.start([](QPainter&) {}));
+    QVERIFY(job.busy());
+    QVERIFY(!job.start([](QPainter&) {})); // one at a time
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    const qint64 took = clock.elapsed();
+    const auto outcome = finished.front().front().value<PrintOutcome>();
+    QCOMPARE(outcome.kind, PrintOutcome::Kind::Failed);
+    QVERIFY2(outcome.message.contains(QStringLiteral("does not answer"))
+                 && outcome.message.contains(service.address()),
+             qPrintable(outcome.message));
+    QVERIFY(!job.busy());
+    QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+    // The event loop ran throughout: about one tick per 20 ms.
+    QVERIFY2(ticks >= took / 20 / 2,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(took)));
+}
+
+void TestPrint::windowAnswersWhileServiceIsSilent()
+{
+    // The window with its own patience: while the service is silent the window follows a new
+    // choice; once the service breaks the connection off, the user is told.
+    auto service = std::make_unique<SilentService>();
+    OrvexWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("cbocpu"));
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    window.findChild<QPushButton*>(QStringLiteral("cmdprint"))->click();
+    QVERIFY2(clock.elapsed() < 1000,
+             qPrintable(QString::number(clock.elapsed()))); // returns at once
+    list->setCurrentIndex(30);
+    QTest::qWait(400);
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop runs meanwhile
+    QCOMPARE(list->currentIndex(), 30);
+    QCOMPARE(visibleMessages(window), 0);
+
+    service->close(); // the waiting connection is reset
+    QTRY_COMPARE_WITH_TIMEOUT(visibleMessages(window), 1, 5000);
     auto* box = window.findChild<QMessageBox*>(QStringLiteral("printFailure"));
     QVERIFY(box);
-    QVERIFY(box->text().contains(QStringLiteral("No printer")));
-    QVERIFY(window.isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("ORVEX - Print"));
+    QVERIFY2(box->text().contains(QStringLiteral("does not answer")), qPrintable(box->text()));
+    QVERIFY(box->text().contains(QStringLiteral("Nothing was printed.")));
     box->accept();
-    QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("cbocpu"))->currentIndex(), 12);
-    QTRY_COMPARE(window.grab().toImage(), before);
 }
 
 int main(int argc, char* argv[])
 {
-    qputenv("CUPS_SERVER", "/nonexistent/orvex-test-cups.sock");
+    qputenv("CUPS_SERVER", kNoService);
     QApplication app(argc, argv);
+    qRegisterMetaType<PrintOutcome>();
     TestPrint test;
     return QTest::qExec(&test, argc, argv);
 }

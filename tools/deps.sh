@@ -9,6 +9,8 @@ packages=(
     fonts-texgyre fonts-liberation2 fonts-dejavu-core
     qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file lintian
     libxcb1-dev libfontconfig-dev
+    # Printing hands the page to the print service through libcups.
+    libcups2-dev
     # Real desktops in the end-to-end tests: a window manager, a colour scheme, Wayland.
     openbox qt6ct weston qt6-wayland
     # The window managers people run on X11, each tested by window_manager.sh, and the tools

@@ -7,7 +7,7 @@
 #include "cpulist.h"
 #include "fonts.h"
 #include "pictures.h"
-#include "printing.h"
+#include "printjob.h"
 #include "units.h"
 #include "windowmanager.h"
 #include "words.h"
@@ -16,11 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -55,40 +52,6 @@ QPushButton* makeButton(const QString& text, const ControlPlace& p, QWidget* par
     button->setAutoDefault(true);
     button->setDefault(false);
     return button;
-}
-
-using PrintEntry = bool (*)(const QString&, const PaintPicture&, QString*);
-
-// The print module's entry, loaded at the first Print and kept for the rest of the run. The
-// module lies beside the program in the build tree and in the program's own library folder
-// once installed, the same way from the program's folder in any prefix; a program that links
-// it (the tests do) has it loaded already, and the bare name finds that.
-PrintEntry printEntry(QString* why)
-{
-    static PrintEntry entry = nullptr;
-    if (entry)
-        return entry;
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString name = QString::fromLatin1(kPrintModule);
-    for (const QString& path :
-         {programDir.filePath(name),
-          programDir.filePath(QLatin1String(ORVEX_PRINT_MODULE_DIR "/") + name)}) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QLibrary module(path);
-        entry = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
-        if (entry)
-            return entry;
-        *why = module.errorString();
-        return nullptr;
-    }
-    // Not in the program's folders: loaded already?
-    QLibrary module(name);
-    entry = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
-    if (!entry)
-        *why = QStringLiteral("%1 is neither beside the program nor in %2")
-                   .arg(name, programDir.filePath(QLatin1String(ORVEX_PRINT_MODULE_DIR)));
-    return entry;
 }
 
 // A palette for a control on a white face (the list, the command buttons): the given text
@@ -168,6 +131,8 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     setTabOrder(m_cmdprint, m_cmdexit);
 
     connect(m_cmdprint, &QPushButton::clicked, this, &OrvexWindow::cmdprint_Click);
+    m_printJob = new PrintJob(this);
+    connect(m_printJob, &PrintJob::finished, this, &OrvexWindow::reportPrint);
     connect(m_cmdexit, &QPushButton::clicked, this, &OrvexWindow::cmdexit_Click);
     // Ctrl+C copies the setting on screen in the chart's words, for notes and forum posts: the
     // list's own text and tag, read as the pin marks were. A shortcut of the window, so that
@@ -332,43 +297,55 @@ void OrvexWindow::cmdexit_Click()
     close();
 }
 
-void OrvexWindow::paintPicture(QPainter& painter)
+void OrvexWindow::paintPicture(QPainter& painter) const
 {
-    m_view->board().paint(painter, m_view->palette());
+    pictureNow()(painter);
+}
+
+PaintPicture OrvexWindow::pictureNow() const
+{
     // The style paints the list and the buttons through pixmaps at the device's resolution,
     // which on a 1200-dpi page are megabytes each. Four times the screen's is sharp on paper.
     constexpr qreal kControlScale = 4.0;
+    struct Control {
+        QRectF box;
+        QImage image;
+    };
+    std::vector<Control> controls;
     for (QWidget* control : {static_cast<QWidget*>(m_cbocpu), static_cast<QWidget*>(m_cmdprint),
                              static_cast<QWidget*>(m_cmdexit)}) {
         QImage image(control->size() * kControlScale, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(kControlScale);
         image.fill(Qt::transparent);
         control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        painter.drawImage(QRectF(control->geometry()), image);
+        controls.push_back({QRectF(control->geometry()), image});
     }
+    // A copy of the board, so that a choice made while the page is on its way does not
+    // reach it.
+    return [board = m_view->board(), palette = m_view->palette(),
+            controls = std::move(controls)](QPainter& painter) {
+        board.paint(painter, palette);
+        for (const Control& control : controls)
+            painter.drawImage(control.box, control.image);
+    };
 }
 
 void OrvexWindow::cmdprint_Click()
 {
-    QString error;
-    const PrintEntry print = printEntry(&error);
-    if (!print) {
-        qWarning("orvex: the print module could not be loaded: %s", qPrintable(error));
-        reportPrintFailure(tr("The program's print module is missing or damaged."));
-        return;
-    }
-    error.clear();
-    if (!print(
-            QStringLiteral("ORVEX"), [this](QPainter& painter) { paintPicture(painter); }, &error))
-        reportPrintFailure(error);
+    // One page at a time: a press while one is on its way does nothing.
+    if (!m_printJob->busy())
+        m_printJob->start(pictureNow());
 }
 
-void OrvexWindow::reportPrintFailure(const QString& reason)
+void OrvexWindow::reportPrint(const PrintOutcome& outcome)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("ORVEX - Print"),
-                                reason + QLatin1Char('\n') + tr("Nothing was printed."),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("printFailure"));
+    if (outcome.message.isEmpty())
+        return; // printed, or the print dialog cancelled: nothing to say
+    const bool waiting = outcome.kind == PrintOutcome::Kind::Waiting;
+    auto* box = new QMessageBox(waiting ? QMessageBox::Information : QMessageBox::Warning,
+                                QStringLiteral("ORVEX - Print"), outcome.message, QMessageBox::Ok,
+                                this);
+    box->setObjectName(waiting ? QStringLiteral("printWaiting") : QStringLiteral("printFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jumpers.h"
+#include "printing.h"
 
 #include <QWidget>
 
@@ -14,6 +15,8 @@ class QPushButton;
 namespace orvex {
 
 class BoardView;
+class PrintJob;
+struct PrintOutcome;
 struct FrameExtents;
 class WindowManagerLink;
 
@@ -34,7 +37,7 @@ public:
 
     /// Paints the window's picture (board, pin marks, list and buttons) into a painter whose
     /// unit is one design pixel: what Print puts on the page.
-    void paintPicture(QPainter& painter);
+    void paintPicture(QPainter& painter) const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -52,12 +55,14 @@ private:
     void refuseForcedState();
     void applySchemeToControls();
     void applySchemeToOpenedList();
-    void reportPrintFailure(const QString& reason);
+    PaintPicture pictureNow() const;
+    void reportPrint(const PrintOutcome& outcome);
 
     BoardView* m_view = nullptr;
     QComboBox* m_cbocpu = nullptr;
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
+    PrintJob* m_printJob = nullptr;
     bool m_listOpened = false; ///< the opened list's window exists
     /// On X11, what the window manager is told and tells of the window's frame.
     std::unique_ptr<WindowManagerLink> m_windowManager;

@@ -4,10 +4,18 @@
 #
 #   cups_start            starts a scheduler (cupsd) of its own, on a socket of its own, and
 #                         points CUPS_SERVER at it (the program and lpstat then talk to it only)
-#   cups_add_pdf_printer  adds the queue "PDF" (printer-driver-cups-pdf) and makes it the default;
-#                         its files land in $CUPS_OUT
-#   cups_remove_printer   deletes that queue again: the scheduler runs, with no printer at all
+#   cups_add_pdf_printer [--no-default] [lpadmin options...]
+#                         adds the queue "PDF" (printer-driver-cups-pdf) and makes it the default
+#                         unless told not to; its files land in $CUPS_OUT. The options set its
+#                         defaults, e.g. -o PageSize=Letter
+#   cups_add_queue NAME   adds a generic PostScript queue that prints into nothing
+#   cups_remove_printer   deletes the queue "PDF" again
 #   cups_stop             stops the scheduler: CUPS_SERVER then leads nowhere
+#   cups_documents        the documents the scheduler was sent, one file each (it keeps them)
+#   silent_service_start  a print service of the test's own that takes connections and never
+#                         answers, on 127.0.0.1; points CUPS_SERVER at it (needs no root)
+#   check_printed_picture what pdf entry
+#                         the PDF is one page with the window's picture for that list entry
 #
 # Everything the scheduler keeps (configuration, spool, logs, the queue) lives in a scratch
 # folder, so a cupsd that the machine already runs, its queues and its settings are never
@@ -23,6 +31,31 @@ CUPS_INSTANCE=
 CUPS_PDF_CONF=
 
 _cups_answers() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+
+SILENT_PID=
+_silent_listening() { [[ -s $WORK/silent.port ]]; }
+silent_service_start() {
+    command -v python3 >/dev/null || fail "python3 is missing (tools/deps.sh installs it)"
+    # It accepts every connection and keeps it open, reading nothing and writing nothing.
+    python3 -c '
+import socket, sys
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(64)
+with open(sys.argv[1] + ".tmp", "w") as f:
+    f.write(str(s.getsockname()[1]))
+import os
+os.rename(sys.argv[1] + ".tmp", sys.argv[1])
+held = []
+while True:
+    held.append(s.accept()[0])
+' "$WORK/silent.port" 2>"$WORK/silent.log" &
+    SILENT_PID=$!
+    at_exit stop_pid "$SILENT_PID"
+    wait_until 10 _silent_listening || fail "the silent print service did not start: $(cat "$WORK/silent.log")"
+    export CUPS_SERVER=127.0.0.1:$(cat "$WORK/silent.port")
+    unset PRINTER LPDEST
+}
 
 cups_start() {
     if [[ $(id -u) != 0 ]]; then
@@ -46,6 +79,8 @@ LogLevel warn
 MaxLogSize 0
 Browsing No
 WebInterface No
+# Every document a job brings is kept, for the tests to look at what was sent.
+PreserveJobFiles Yes
 DefaultPolicy open
 <Location />
   Order allow,deny
@@ -60,6 +95,19 @@ DefaultPolicy open
     Order deny,allow
   </Limit>
 </Policy>
+# A queue under this policy refuses every job: it is for no user the test can be.
+<Policy refuse>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit Create-Job Print-Job Print-URI Validate-Job>
+    Require user nobody
+  </Limit>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
 EOF
     cat >"$CUPS_DIR/etc/cups-files.conf" <<EOF
 ServerRoot $CUPS_DIR/etc
@@ -70,6 +118,9 @@ StateDir $CUPS_DIR/state
 ErrorLog $CUPS_DIR/log/error_log
 AccessLog $CUPS_DIR/log/access_log
 PageLog $CUPS_DIR/log/page_log
+# The list of queues for other programs: here, not the machine's /run/cups/printcap.
+Printcap $CUPS_DIR/printcap
+FileDevice Yes
 User lp
 Group lp
 SystemGroup root
@@ -85,6 +136,11 @@ EOF
 }
 
 cups_add_pdf_printer() {
+    local default=1
+    if [[ ${1:-} == --no-default ]]; then
+        default=
+        shift
+    fi
     # The back end's settings for this queue only: cups-pdf:/NAME reads cups-pdf-NAME.conf.
     local stale pid
     for stale in /etc/cups/cups-pdf-orvexe2e*.conf; do
@@ -97,10 +153,16 @@ cups_add_pdf_printer() {
     CUPS_PDF_CONF=/etc/cups/cups-pdf-$CUPS_INSTANCE.conf
     at_exit rm -f "$CUPS_PDF_CONF"
     printf 'Out %s\nLog %s\nSpool %s\n' "$CUPS_OUT" "$CUPS_DIR/log" "$CUPS_DIR/pdfspool" >"$CUPS_PDF_CONF"
-    lpadmin -p PDF -v "cups-pdf:/$CUPS_INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E 2>"$CUPS_DIR/log/lpadmin" ||
+    lpadmin -p PDF -v "cups-pdf:/$CUPS_INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E "$@" 2>"$CUPS_DIR/log/lpadmin" ||
         fail "could not add the PDF printer: $(cat "$CUPS_DIR/log/lpadmin")"
+    [[ -n $default ]] || return 0
     lpadmin -d PDF || fail "could not make PDF the default printer"
     [[ $(lpstat -d) == *": PDF" ]] || fail "PDF is not the default printer: $(lpstat -d)"
+}
+
+cups_add_queue() { # name
+    lpadmin -p "$1" -v file:///dev/null -m drv:///sample.drv/generic.ppd -E 2>"$CUPS_DIR/log/lpadmin" ||
+        fail "could not add the queue $1: $(cat "$CUPS_DIR/log/lpadmin")"
 }
 
 cups_remove_printer() {
@@ -116,6 +178,58 @@ cups_stop() {
 
 cups_queue() { lpstat -o 2>/dev/null || true; } # the jobs waiting or printing, one a line
 
+cups_documents() { ls "$CUPS_DIR"/spool/d*-* 2>/dev/null || true; }
+
 newest_pdf() { # the newest PDF in the output folder, or nothing
     ls -t "$CUPS_OUT"/*.pdf 2>/dev/null | head -n 1
+}
+
+page_size() { pdfinfo "$1" | sed -n 's/^Page size: *//p'; } # pdf -> "612 x 792 pts (letter)"
+
+# The printed page, looked at as pixels: PRINT_DPI page pixels to the inch, PRINT_SCALE to a
+# window pixel. check_printed_picture sets PICTURE_X and PICTURE_Y, the picture's top-left
+# corner on the page image.
+PRINT_DPI=192
+PRINT_SCALE=$((PRINT_DPI / 96))
+PICTURE_X=
+PICTURE_Y=
+check_printed_picture() { # what pdf entry
+    local what=$1 pdf=$2 entry=$3 pages page
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+    [[ $pages == 1 ]] || fail "$what: the PDF has $pages pages, not one"
+    page=$WORK/$(basename "${pdf%.pdf}")-$entry
+    pdftoppm -r "$PRINT_DPI" -png -singlefile "$pdf" "$page"
+    page=$page.png
+    local scale=$PRINT_SCALE pw ph
+    read -r pw ph <<<"$(/usr/bin/identify -format '%w %h' "$page")"
+    # Everything drawn: the picture, whose pale mint ground covers it all, on white paper.
+    local w h ox oy
+    read -r w h ox oy <<<"$(/usr/bin/convert "$page" -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d +)"
+    ((w > 1 && h > 1)) || fail "$what: no picture on the page"
+    # At its own size (the window's 530 x 459 pixels, 96 to the inch), across the middle of the
+    # page (where the printer's margins are even), at the top of what it can print on.
+    local want_w=$((530 * scale)) want_h=$((459 * scale)) off_centre=$((ox - (pw - ox - w)))
+    ((w >= want_w - 2 && w <= want_w + 2 && h >= want_h - 2 && h <= want_h + 2)) ||
+        fail "$what: the picture is $w x $h page pixels, want $want_w x $want_h (window pixels x $PRINT_DPI/96)"
+    ((off_centre >= -3 && off_centre <= 3)) ||
+        fail "$what: the picture lies at $ox of a page $pw pixels wide, not centred across it"
+    ((oy < PRINT_DPI / 2)) || fail "$what: the picture's top is $oy page pixels down, not at the top"
+    PICTURE_X=$ox PICTURE_Y=$oy
+    # Every pin mark in the colour of this entry's setting (the PDF's colours may round a little).
+    local wrong
+    wrong=$(pin_mismatches "$page" "${ENTRY_SETTING[$entry]}" "$ox" "$oy" "$scale" 6)
+    [[ -z $wrong ]] || fail "$what: on the page, the pin marks do not show setting ${ENTRY_SETTING[$entry]} (entry $entry):
+$wrong"
+    # And the rest is the window's picture: the board's mint ground, the legend's dark sample,
+    # the list's text.
+    local mint legend
+    read -r mint legend <<<"$(pixels "$page" "$((ox + 150 * scale)) $((oy + 140 * scale))" \
+        "$((ox + (360 + 67) * scale / 15)) $((oy + (6120 + 67) * scale / 15))" | tr '\n' ' ')"
+    colour_near "$mint" f0f9f2 6 || fail "$what: the board's ground is #$mint on the page, want #f0f9f2"
+    colour_near "$legend" 404040 6 || fail "$what: the legend's closed sample is #$legend on the page, want #404040"
+    local text
+    text=$(/usr/bin/convert "$page" -crop "$((300 * scale))x$((21 * scale))+$((ox + 72 * scale))+$((oy + 9 * scale))" +repage txt:- |
+        awk -F'[,: ()]+' 'NR > 1 && $3 - $5 > 40 && $4 - $5 > 40 { n++ } END { print n + 0 }')
+    ((text > 80)) || fail "$what: the list on the page shows no text"
+    echo "   ($what: one page of $(page_size "$pdf"), the picture at ($ox,$oy), $w x $h page pixels at $PRINT_DPI dpi)"
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+// One Print, from the press to the print service's answer, without ever holding up the window:
+// every call to the print service runs on a thread of its own, and its answer comes back to
+// the window's thread as an event. One job at a time: a press while one is on its way does
+// nothing, and neither does one within a second of the press that sent a page (a page sent
+// is not announced, and a double click should not print twice); so ten quick presses give one
+// page and at most one message.
+
+#include "printing.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <thread>
+
+class QWidget;
+
+namespace orvex {
+
+/// What became of a Print, told in words for the user.
+struct PrintOutcome {
+    enum class Kind {
+        Printed,   ///< the page is with the print service (or in the chosen file)
+        Cancelled, ///< the user cancelled the print dialog
+        Waiting,   ///< the page waits in the queue of a paused printer
+        Failed,    ///< nothing was printed
+    };
+    Kind kind = Kind::Printed;
+    QString message; ///< what the user is told; empty where nothing needs saying
+};
+
+/// Prints the window's picture on the default printer, on that printer's own paper; with no
+/// usable default printer, on the printer or PDF file the user picks in the print dialog.
+class PrintJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// How long a print service may take to answer one request before it counts as silent.
+    static constexpr std::chrono::milliseconds kPatience{10000};
+    /// Presses this soon after the press that sent a page count as that same press.
+    static constexpr std::chrono::milliseconds kRepeatedPress{1000};
+
+    /// `window` is the parent of the print dialog.
+    explicit PrintJob(QWidget* window, std::chrono::milliseconds patience = kPatience);
+    /// Waits for a hand-over in progress to come back (at most a few times the patience).
+    ~PrintJob() override;
+
+    /// Starts printing `picture`. Does nothing and returns false while busy().
+    bool start(PaintPicture picture);
+    /// A press now does nothing: a job is on its way (the printer is being looked up, chosen
+    /// or handed the page), or the last press sent a page less than kRepeatedPress ago.
+    bool busy() const;
+
+signals:
+    /// Every job ends with one outcome, in the window's thread.
+    void finished(const orvex::PrintOutcome& outcome);
+
+private:
+    enum class Stage { Idle, FindingPrinter, Choosing, HandingOver };
+
+    template <typename Work, typename Then> void runAside(Work work, Then then);
+    void printerFound(const DefaultPrinter& found);
+    void chooseInDialog();
+    void handOverTo(const QString& queue, const QPageLayout& layout, const QString& media,
+                    int copies);
+    void saveAsPdf(const QString& fileName, const QPageLayout& layout);
+    void finish(PrintOutcome outcome);
+
+    QWidget* m_window;
+    std::chrono::milliseconds m_patience;
+    Stage m_stage = Stage::Idle;
+    std::chrono::steady_clock::time_point m_pressed; ///< of the job on its way, or the last
+    bool m_lastSent = false;                         ///< the last job sent its page
+    PaintPicture m_picture; ///< the window's picture as it was when Print was pressed
+    std::thread m_aside;    ///< the call to the print service (or the file) in progress
+};
+
+} // namespace orvex
