@@ -13,7 +13,8 @@
 #   cups_stop             stops the scheduler: CUPS_SERVER then leads nowhere
 #   cups_documents        the documents the scheduler was sent, one file each (it keeps them)
 #   silent_service_start  a print service of the test's own that takes connections and never
-#                         answers, on 127.0.0.1; points CUPS_SERVER at it (needs no root)
+#                         answers, on 127.0.0.1; points CUPS_SERVER at it (needs no root);
+#                         silent_connections counts the connections it took
 #   check_printed_picture what pdf entry
 #                         the PDF is one page with the window's picture for that list entry
 #
@@ -37,25 +38,31 @@ _silent_listening() { [[ -s $WORK/silent.port ]]; }
 silent_service_start() {
     command -v python3 >/dev/null || fail "python3 is missing (tools/deps.sh installs it)"
     # It accepts every connection and keeps it open, reading nothing and writing nothing.
+    # It counts them in silent.connections.
     python3 -c '
-import socket, sys
+import os, socket, sys
+def put(name, text):
+    with open(name + ".tmp", "w") as f:
+        f.write(text)
+    os.rename(name + ".tmp", name)
 s = socket.socket()
 s.bind(("127.0.0.1", 0))
 s.listen(64)
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(str(s.getsockname()[1]))
-import os
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
+put(sys.argv[2], "0")
+put(sys.argv[1], str(s.getsockname()[1]))
 held = []
 while True:
     held.append(s.accept()[0])
-' "$WORK/silent.port" 2>"$WORK/silent.log" &
+    put(sys.argv[2], str(len(held)))
+' "$WORK/silent.port" "$WORK/silent.connections" 2>"$WORK/silent.log" &
     SILENT_PID=$!
     at_exit stop_pid "$SILENT_PID"
     wait_until 10 _silent_listening || fail "the silent print service did not start: $(cat "$WORK/silent.log")"
     export CUPS_SERVER=127.0.0.1:$(cat "$WORK/silent.port")
     unset PRINTER LPDEST
 }
+silent_connections() { cat "$WORK/silent.connections"; } # how many it took so far
+_silent_connected() { (($(silent_connections) > $1)); } # more than that many
 
 cups_start() {
     if [[ $(id -u) != 0 ]]; then

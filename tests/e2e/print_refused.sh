@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Printing on a default printer that cannot print the page now, through a real print service:
+# the printer rejects jobs; it is paused; the service refuses the job for another reason (the
+# queue's policy lets no one print). Print then shows one "ORVEX - Print" message that names the
+# printer and says what happened, in words a screen reader reads out too: nothing was printed,
+# with CUPS's own reason; or, for the paused printer, that the page waits in its queue, where it
+# is, and from where it prints once the printer is resumed. Ten quick clicks on Print give one
+# message. After the message the program goes on as it was.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+. "$here/cups.sh"
+PROG=$1
+
+cups_start
+cups_add_pdf_printer
+start_x
+# A screen reader's bus, to read the message's words as a user hears them.
+start_session_bus
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
+at_exit stop_pid $!
+
+rejecting() { cupsreject -r "Out of paper" PDF; }
+accepting() { cupsaccept PDF; }
+paused() { cupsdisable PDF; }
+resumed() { cupsenable PDF; }
+refusing() { lpadmin -p PDF -o printer-op-policy=refuse; }
+open_to_all() { lpadmin -p PDF -o printer-op-policy=open; }
+
+_printed() { # the job has left the queue and its PDF is whole
+    [[ -z $(cups_queue) ]] || return 1
+    PDF=$(newest_pdf)
+    [[ -n $PDF ]] && pdfinfo "$PDF" >/dev/null 2>&1
+}
+
+# The program's words as the accessibility tree holds them: the message's text is its label's
+# name (which may run over several lines).
+message_words() { /usr/bin/python3 "$here/a11y_tree.py" orvex 2>&1; }
+says() { # what words...: the message holds each of the words
+    local what=$1 words phrase
+    shift
+    words=$(message_words)
+    for phrase in "$@"; do
+        grep -qF -- "$phrase" <<<"$words" ||
+            fail "$what: the message does not say \"$phrase\"; it reads:
+$(grep -i -A2 'print' <<<"$words" | head -n 30)"
+    done
+    echo "   ($what: the message reads: $(grep -F -A1 -- "$1" <<<"$words" | sed 's/^[0-9]*|[a-z ]*|//; s/|$//' | tr '\n' ' '))"
+}
+
+# what | set up | how Print is pressed | what the message says, ;-separated | page printed
+# once undone | undo
+cases=(
+    "the printer rejects jobs|rejecting|clicks|The printer \"PDF\" is not accepting jobs.;Out of paper;Nothing was printed.|no|accepting"
+    "the printer is paused|paused|alt+p|The printer \"PDF\" is paused. The page waits in its queue and prints once the printer is resumed.|yes|resumed"
+    "the print service refuses the job|refusing|alt+p|The printer \"PDF\" refused the page: ;Nothing was printed.|no|open_to_all"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r what setup pressing words printed undo <<<"$case"
+    $setup
+    start_app QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    xdotool windowfocus --sync "$WID"
+    expect_entry "$what: at start" "$FIRST_ENTRY"
+    press End
+    expect_entry "$what: End" 30
+    rm -f "$CUPS_OUT"/*.pdf
+    documents=$(cups_documents | wc -l)
+    if [[ $pressing == clicks ]]; then
+        click_at $(cx 6240 735) $(cy 60 495)
+        xdotool click --repeat 9 --delay 1 1
+    else
+        press alt+p
+    fi
+    wait_until 10 print_message || fail "$what: Print showed no \"ORVEX - Print\" message"
+    IFS=';' read -r -a phrases <<<"$words"
+    says "$what" "${phrases[@]}"
+    [[ $(xdotool search --onlyvisible --name '^ORVEX - Print$' | wc -l) == 1 ]] ||
+        fail "$what: more than one message"
+    alive "$APP_PID" || fail "$what: the program ended"
+    if [[ $printed == yes ]]; then
+        # The job is in the queue, as the message says, and nothing is printed yet.
+        [[ $(cups_queue | wc -l) == 1 ]] || fail "$what: the queue holds $(cups_queue | wc -l) jobs, not the one page"
+        [[ -z $(newest_pdf) ]] || fail "$what: the page printed while the printer is paused"
+    else
+        [[ -z $(cups_queue) ]] || fail "$what: a job is queued: $(cups_queue)"
+        (($(cups_documents | wc -l) == documents)) || fail "$what: the print service got a page"
+    fi
+    xdotool windowfocus --sync "$MSG"
+    xdotool key --clearmodifiers Return
+    wait_until 3 message_gone || fail "$what: Enter did not dismiss the message"
+    $undo
+    if [[ $printed == yes ]]; then
+        wait_until 30 _printed || fail "$what: the page did not print once the printer was resumed"
+        check_printed_picture "$what: once resumed" "$PDF" 30
+    fi
+    expect_entry "$what: after the message" 30
+    if [[ $pressing == clicks ]]; then press shift+Tab; fi # from Print back to the list
+    press Up
+    expect_entry "$what: then Up" 29
+    press alt+x
+    expect_exit "$what: Alt+X" 1500
+    ok "$what: one message says so, naming the printer"
+done
