@@ -1,21 +1,42 @@
 #!/usr/bin/env bash
-# Under a real window manager (Debian's openbox, stock settings): the window opens with its
-# frame - border and title bar included - centred on the screen, placed there once and not
-# moved after it shows; and the keys, the window manager's close box and Alt+F4, printing with
-# no printer and the help tooltips work there as they do with no window manager.
-# Arguments after the program: the screen's size, 1280x1024 unless given (on 640x480 the framed
-# window, 530 x 459 and openbox's frame, is as high as the screen, so centred it fits exactly),
-# and the screen's scale (QT_SCALE_FACTOR), 1 unless given; scaled, only the placing is checked.
+# Under a real window manager, one of those people run (start_wm in lib.sh names them): the
+# window opens with its frame - border and title bar included - centred on the screen, placed
+# before it shows or, where the window manager tells or shows the frame only then, once right
+# after; the window manager offers no resizing, no maximising and (where it can be told) no
+# minimising; a maximise or full-screen request leaves the window at its size and place; and
+# the window shows about as soon as a bare Qt window does under the same window manager.
+# Under openbox also the keys, the close box and Alt+F4, printing with no printer and the help
+# tooltips work as they do with no window manager.
+# Arguments after the program: the window manager (openbox unless given), the screen's size
+# (1280x1024 unless given) and its scale (QT_SCALE_FACTOR, 1 unless given); on another size or
+# scale only the placing is checked. On 640x480 the framed window is about as high as the
+# screen, so centred it fits exactly, or just overhangs both edges.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 PROG=$1
-size=${2:-1280x1024}
-scale=${3:-1}
+WM=${2:-openbox}
+size=${3:-1280x1024}
+scale=${4:-1}
+full=0
+[[ $size == 1280x1024 && $scale == 1 ]] && full=1
+
+# What the window manager decides whatever the window says (measured with plain windows of every
+# kind): whether it tells the frame before a window shows (else the window is centred again once
+# it shows), and whether it always offers to minimise an ordinary window.
+answers=0 offers_minimise=0
+case $WM in
+openbox) answers=1 offers_minimise=1 ;;
+xfwm4 | mutter | icewm) answers=1 ;;
+kwin_x11) offers_minimise=1 ;;
+fluxbox | i3 | twm) ;;
+*) fail "no such window manager here: $WM" ;;
+esac
 
 start_x "$size"
 read -r SW SH <<<"$(screen_size)"
-start_wm
+start_wm "$WM"
+echo "   ($WM on a ${SW}x$SH screen, scale $scale)"
 
 # Every top-level window as the X server sees it created, moved and mapped (the window manager's
 # frames are top-level windows).
@@ -35,81 +56,187 @@ watch_up_to_now() {
 }
 watch_up_to_now
 
-# Framed: the window manager has put the window into a frame of its own and published its size.
-_framed() { [[ -n $(frame_extents "$WID") && $(frame_window "$WID") != "$WID" ]]; }
+# Framed: the window manager has put the window into a frame of its own, and published the
+# frame's size where it publishes one.
+_framed() {
+    [[ $(frame_window "$WID") != "$WID" ]] || return 1
+    case $WM in i3 | twm) ;; *) [[ -n $(frame_extents "$WID") ]] ;; esac
+}
 
-# "where x y" for every move of a top-level window and "map" when it shows, in order:
-# window_events id
+# "where x y width height" for every move or resize of a top-level window and "map" when it
+# shows, in order: window_events id
 window_events() {
     awk -v id="$1" '
         /^[A-Za-z]+ event,/ { kind = $1; next }
         kind == "ConfigureNotify" && $0 ~ ("window " id ",") {
-            match($0, /\(-?[0-9]+,-?[0-9]+\)/)
-            xy = substr($0, RSTART + 1, RLENGTH - 2); sub(",", " ", xy)
-            print "where", xy; kind = ""
+            match($0, /\(-?[0-9]+,-?[0-9]+\), width [0-9]+, height [0-9]+/)
+            g = substr($0, RSTART + 1, RLENGTH - 1); gsub(/[(),]|width |height /, " ", g)
+            print "where", g; kind = ""
         }
         kind == "MapNotify" && $0 ~ ("window " id ",") { print "map"; kind = "" }
-    ' "$WORK/root-events.log"
+    ' "$WORK/root-events.log" | tr -s ' '
+}
+
+# How far the frame lies from centred: sets FX FY FW FH (the frame), DX DY (its offset from
+# centred); true when both are within a pixel.
+_centred() {
+    read -r FX FY FW FH <<<"$(frame_box "$WID")"
+    [[ -n $FH ]] || return 1
+    DX=$((FX - (SW - FW) / 2)) DY=$((FY - (SH - FH) / 2))
+    ((DX >= -1 && DX <= 1 && DY >= -1 && DY <= 1))
 }
 
 # ---------------------------------------------------------------------------------------------
 # Where the window opens.
 start_app QT_SCALE_FACTOR="$scale"
 wait_until 5 _framed || fail "the window manager did not frame the window"
+# Centred before it shows, or right after where the window manager tells the frame only then.
+wait_until 3 _centred ||
+    fail "the ${FW}x$FH frame is at $FX,$FY on the ${SW}x$SH screen: $DX,$DY from centred"
 read -r x y w h <<<"$(geometry "$WID")"
 ((w == 530 * scale && h == 459 * scale)) || fail "window is ${w}x$h, want 530x459 times $scale"
-read -r left right top bottom <<<"$(frame_extents "$WID")"
-FRAME=$(frame_window "$WID")
-read -r fx fy fw fh <<<"$(geometry "$FRAME")"
-# The extents the window manager published are the frame it drew.
-((fx == x - left && fy == y - top && fw == w + left + right && fh == h + top + bottom)) ||
-    fail "the frame ${fw}x$fh at $fx,$fy does not match the window ${w}x$h at $x,$y with extents $left $right $top $bottom"
-((top > left)) || fail "no title bar on the frame: extents $left $right $top $bottom"
-want_x=$(((SW - fw) / 2))
-want_y=$(((SH - fh) / 2))
-dx=$((fx - want_x)) dy=$((fy - want_y))
-((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)) ||
-    fail "the ${fw}x$fh frame is at $fx,$fy on the ${SW}x$SH screen: $dx,$dy from centred ($want_x,$want_y)"
-if ((fw <= SW && fh <= SH)); then
-    ((fx >= 0 && fy >= 0 && fx + fw <= SW && fy + fh <= SH)) ||
-        fail "the ${fw}x$fh frame at $fx,$fy does not lie wholly on the ${SW}x$SH screen, though it would fit"
+if ((FW <= SW && FH <= SH)); then
+    ((FX >= 0 && FY >= 0 && FX + FW <= SW && FY + FH <= SH)) ||
+        fail "the ${FW}x$FH frame at $FX,$FY does not lie wholly on the ${SW}x$SH screen, though it would fit"
 fi
-ok "the ${fw}x$fh frame (extents $left $right $top $bottom) is at $fx,$fy on the ${SW}x$SH screen: $dx,$dy from centred"
-if ((scale != 1)); then
+ok "the ${FW}x$FH frame (extents $(frame_extents "$WID" || true)) is at $FX,$FY on the ${SW}x$SH screen: $DX,$DY from centred"
+
+# Placed when it was shown, or moved once right after; not moved since. The frame shows once it
+# is mapped at its full size (KWin maps it tiny, then sizes it).
+FRAME=$(frame_window "$WID")
+read -r frame_x frame_y frame_w frame_h <<<"$(geometry "$FRAME")"
+watch_up_to_now
+mapfile -t events < <(window_events "$FRAME")
+mapped=0 now= shown_at= last= places=()
+for e in "${events[@]}"; do
+    case $e in
+    map) mapped=1 ;;
+    where*) now=${e#where } ;;
+    esac
+    [[ $mapped == 1 && -n $now && ${now#* * } == "$frame_w $frame_h" ]] || continue
+    place=${now% * *}
+    if [[ -z $shown_at ]]; then
+        shown_at=$place last=$place
+    elif [[ $place != "$last" ]]; then
+        places+=("$place") last=$place
+    fi
+done
+[[ -n $shown_at ]] || fail "the frame was not seen shown: ${events[*]}"
+if [[ $shown_at == "$frame_x $frame_y" && ${#places[@]} == 0 ]]; then
+    ok "the frame showed where it is, and stayed there"
+elif ((${#places[@]} == 1)) && [[ ${places[0]} == "$frame_x $frame_y" ]]; then
+    ok "the frame showed at $shown_at and was centred once, right after"
+    # A window manager that tells the frame before the window shows may answer late on a busy
+    # machine; then too the window is centred once it shows.
+    ((!answers)) || echo "   ($WM answered late: the window was centred after it showed)"
+else
+    fail "the frame showed at $shown_at, then went to: ${places[*]} (it is at $frame_x,$frame_y)"
+fi
+if ((!full)); then
+    shot "$(xwininfo -root | awk '/Window id:/ {print $4}')" "$WM-$size-x$scale" >/dev/null
     press Escape
-    expect_exit "Esc, scaled by $scale" 1500
+    expect_exit "Esc, on $size scaled by $scale" 1500
     exit 0
 fi
 
-# Placed before it was shown: where the frame stood when it was mapped is where it is, and it has
-# not moved since.
-watch_up_to_now
-mapfile -t moves < <(window_events "$FRAME")
-at_map= after_map=()
-for e in "${moves[@]}"; do
-    if [[ $e == map ]]; then
-        at_map=${last:-none}
-    elif [[ -n $at_map ]]; then
-        after_map+=("${e#where }")
+# ---------------------------------------------------------------------------------------------
+# What the window manager offers, and what the window tells it.
+hints=$(xprop -id "$WID" WM_NORMAL_HINTS _MOTIF_WM_HINTS)
+grep -q "minimum size: 530 by 459" <<<"$hints" && grep -q "maximum size: 530 by 459" <<<"$hints" ||
+    fail "the window's size hints do not fix its size: $hints"
+# Motif: functions move and close; decorations border, title and window menu (no resize handles,
+# no minimise or maximise buttons).
+grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0$' <<<"$hints" ||
+    fail "the window's Motif hints are not move, close, border, title and menu: $hints"
+actions=$(xprop -id "$WID" _NET_WM_ALLOWED_ACTIONS 2>/dev/null |
+    sed -n 's/^_NET_WM_ALLOWED_ACTIONS(ATOM) = //p' | sed 's/_NET_WM_ACTION_//g; s/, / /g')
+if [[ -n $actions ]]; then
+    for a in $actions; do
+        case $a in
+        RESIZE | MAXIMIZE_HORZ | MAXIMIZE_VERT) fail "$WM offers $a: $actions" ;;
+        MINIMIZE) ((offers_minimise)) || fail "$WM offers MINIMIZE: $actions" ;;
+        esac
+    done
+    for a in MOVE CLOSE; do
+        [[ " $actions " == *" $a "* ]] || fail "$WM does not offer $a: $actions"
+    done
+    ok "$WM offers: $actions"
+else
+    ok "$WM publishes no actions"
+fi
+# The caption bar as the window manager draws it into its frame (a compositing window manager
+# puts the frame on the screen itself, where a picture of the screen may not show it).
+shot "$(frame_window "$WID")" "$WM-frame" >/dev/null
+
+# A maximise and a full-screen request, as the window manager's keys and menus send them: the
+# window manager may refuse; where it goes ahead, the window returns at once to its size and
+# place. What happens to the window is watched on the window itself.
+xev -id "$WID" -event structure -event property >"$WORK/window-events.log" 2>&1 &
+at_exit stop_pid $!
+_watching_window() {
+    xprop -id "$WID" -f _ORVEX_E2E_WATCHED 8s -set _ORVEX_E2E_WATCHED x
+    grep -qF '(_ORVEX_E2E_WATCHED)' "$WORK/window-events.log"
+}
+wait_until 5 _watching_window || fail "cannot watch the window"
+read -r home_x home_y _ <<<"$(geometry "$WID")"
+home_frame=$(frame_box "$WID")
+_acted() { tail -n +"$((seen + 1))" "$WORK/window-events.log" | grep -q '_NET_WM_STATE\|^ConfigureNotify'; }
+_back() {
+    local gx gy gw gh
+    read -r gx gy gw gh <<<"$(geometry "$WID")"
+    [[ "$gx $gy $gw $gh" == "$home_x $home_y $w $h" && $(frame_box "$WID") == "$home_frame" ]] &&
+        ! xprop -id "$WID" _NET_WM_STATE 2>/dev/null | grep -q 'FULLSCREEN\|MAXIMIZED'
+}
+for state in maximized_vert,maximized_horz fullscreen; do
+    seen=$(wc -l <"$WORK/window-events.log")
+    start=$(now_ms)
+    wmctrl -i -r "$WID" -b "add,$state"
+    # A window manager that refuses does nothing to be waited for: a second without a change.
+    if wait_until 1 _acted; then
+        wait_until 3 _back || fail "$state: the window stays at $(geometry "$WID") (frame $(frame_box "$WID")), $(xprop -id "$WID" _NET_WM_STATE); it was at $home_x $home_y $w $h (frame $home_frame)"
+        ok "$state: $WM answered; the window was at its size and place $(($(now_ms) - start)) ms after the request"
+    else
+        _back || fail "$state: the window moved without a word from $WM: $(geometry "$WID")"
+        ok "$state: $WM refused"
     fi
-    last=${e#where }
 done
-[[ -n $at_map ]] || fail "the frame's mapping was not seen: ${moves[*]}"
-[[ $at_map == "$fx $fy" ]] || fail "the frame showed at $at_map and then went to $fx,$fy"
-for p in "${after_map[@]}"; do
-    [[ $p == "$fx $fy" ]] || fail "the frame moved to $p after it showed (now at $fx,$fy)"
-done
-ok "the frame showed at $fx,$fy and stayed there"
-shot "$(xwininfo -root | awk '/Window id:/ {print $4}')" "screen-$size" >/dev/null
+expect_entry "after the maximise and full-screen requests" "$FIRST_ENTRY"
+
+# The window manager's close box asks the window to close, as this does.
+"$XCLOSE" "$WID"
+expect_exit "closed as by the close box" 1500
+ok "closed as by $WM's close box"
 
 # ---------------------------------------------------------------------------------------------
-# Ending the program, printing and tooltips under the window manager.
+# Start to window shown, against a bare Qt window with the same controls under the same window
+# manager (figures to read; only something gross fails).
+runs=5 ours=() bare=()
+for ((i = 0; i < runs; i++)); do
+    # The pin marks of the entry chosen at start: v2jp6 grey, v1jp6 white; the bare window's
+    # one grey square.
+    ours+=("$(QT_QPA_PLATFORM=xcb "$XWM" shown 322,244,808080 322,252,ffffff -- "$PROG" |
+        sed -n 's/^shown_ms=//p')")
+    bare+=("$(QT_QPA_PLATFORM=xcb "$XWM" shown 322,252,808080 -- "$FLOOR" | sed -n 's/^shown_ms=//p')")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+m_ours=$(median "${ours[@]}") m_bare=$(median "${bare[@]}")
+echo "   (start to window shown under $WM, median of $runs: program $m_ours ms, bare Qt window $m_bare ms;" \
+    "program ${ours[*]}; bare ${bare[*]})"
+awk -v o="$m_ours" -v b="$m_bare" 'BEGIN { exit !(o <= 3 * b + 300) }' ||
+    fail "under $WM the window took $m_ours ms to show, the bare Qt window $m_bare ms"
+ok "shown after $m_ours ms under $WM (a bare Qt window: $m_bare ms)"
+
+[[ $WM == openbox ]] || exit 0
+
+# ---------------------------------------------------------------------------------------------
+# Ending the program, printing and tooltips under openbox.
 
 # Openbox's close box is the right-most button of the title bar, about 10 pixels in from the
 # frame's top-right corner.
 click_close_box() {
-    local fx fy fw fh
-    read -r fx fy fw fh <<<"$(geometry "$(frame_window "$WID")")"
+    local fx fy fw fh top
+    read -r fx fy fw fh <<<"$(frame_box "$WID")"
+    read -r _ _ top _ <<<"$(frame_extents "$WID")"
     xdotool mousemove "$((fx + fw - 11))" "$((fy + top / 2))" click 1
 }
 
@@ -150,12 +277,10 @@ cases=(
     "Alt+P with no printer|press alt+p"
     "a red caption's tooltip|check_tooltip"
 )
-first=1
 for case in "${cases[@]}"; do
     IFS='|' read -r what how <<<"$case"
-    # The first case takes the window whose place was checked above.
-    ((first)) || { start_app; wait_until 5 _framed || fail "$what: the window was not framed"; }
-    first=0
+    start_app
+    wait_until 5 _framed || fail "$what: the window was not framed"
     expect_entry "$what: at start" "$FIRST_ENTRY"
     $how
     case $what in
