@@ -383,9 +383,10 @@ void TestPrint::silentServiceIsToldInTime()
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(job.start([](QPainter&) {}));
+    const auto blank = [] { return PaintPicture([](QPainter&) {}); };
+    QVERIFY(job.press(blank));
     QVERIFY(job.busy());
-    QVERIFY(!job.start([](QPainter&) {})); // one at a time
+    QVERIFY(!job.press(blank)); // one at a time
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     const qint64 took = clock.elapsed();
     const auto outcome = finished.front().front().value<PrintOutcome>();

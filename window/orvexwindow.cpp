@@ -332,9 +332,8 @@ PaintPicture OrvexWindow::pictureNow() const
 
 void OrvexWindow::cmdprint_Click()
 {
-    // One page at a time: a press while one is on its way does nothing.
-    if (!m_printJob->busy())
-        m_printJob->start(pictureNow());
+    // The picture is taken only for a press that prints: one page at a time.
+    m_printJob->press([this] { return pictureNow(); });
 }
 
 void OrvexWindow::reportPrint(const PrintOutcome& outcome)

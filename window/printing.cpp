@@ -261,7 +261,7 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
         && cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
         && succeeded(cupsFinishDocument(http, name.constData()));
     if (!sent) {
-        const Handover failure = refusal(service, name);
+        Handover failure = refusal(service, name);
         if (!service.failed())
             cupsCancelJob2(http, name.constData(), job, 0);
         return failure;

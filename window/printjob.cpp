@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStyleHints>
 #include <QWidget>
 
 #include <cstdio>
@@ -103,18 +105,16 @@ template <typename Work, typename Then> void PrintJob::runAside(Work work, Then 
     });
 }
 
-bool PrintJob::busy() const
+bool PrintJob::press(const std::function<PaintPicture()>& capture)
 {
-    return m_stage != Stage::Idle
-           || (m_lastSent && std::chrono::steady_clock::now() - m_pressed < kRepeatedPress);
-}
-
-bool PrintJob::start(PaintPicture picture)
-{
-    if (busy())
+    const auto now = std::chrono::steady_clock::now();
+    const auto sincePrevious = now - m_lastPress;
+    m_lastPress = now;
+    const std::chrono::milliseconds doubleClick(
+        QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (busy() || (m_lastSent && sincePrevious < doubleClick))
         return false;
-    m_pressed = std::chrono::steady_clock::now();
-    m_picture = std::move(picture);
+    m_picture = capture();
     m_stage = Stage::FindingPrinter;
     runAside([patience = m_patience] { return findDefaultPrinter(patience); },
              [this](const DefaultPrinter& found) { printerFound(found); });
@@ -203,7 +203,7 @@ void PrintJob::saveAsPdf(const QString& fileName, const QPageLayout& layout)
         });
 }
 
-void PrintJob::finish(PrintOutcome outcome)
+void PrintJob::finish(const PrintOutcome& outcome)
 {
     m_stage = Stage::Idle;
     m_lastSent = outcome.kind == PrintOutcome::Kind::Printed;

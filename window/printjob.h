@@ -3,9 +3,9 @@
 // One Print, from the press to the print service's answer, without ever holding up the window:
 // every call to the print service runs on a thread of its own, and its answer comes back to
 // the window's thread as an event. One job at a time: a press while one is on its way does
-// nothing, and neither does one within a second of the press that sent a page (a page sent
-// is not announced, and a double click should not print twice); so ten quick presses give one
-// page and at most one message.
+// nothing, and so does a burst of presses after one that sent a page, each within the
+// double-click interval of the one before (a page sent is not announced, and a double click
+// should not print twice). Ten quick presses give one page and at most one message.
 
 #include "printing.h"
 
@@ -40,19 +40,18 @@ class PrintJob : public QObject
 public:
     /// How long a print service may take to answer one request before it counts as silent.
     static constexpr std::chrono::milliseconds kPatience{10000};
-    /// Presses this soon after the press that sent a page count as that same press.
-    static constexpr std::chrono::milliseconds kRepeatedPress{1000};
 
     /// `window` is the parent of the print dialog.
     explicit PrintJob(QWidget* window, std::chrono::milliseconds patience = kPatience);
     /// Waits for a hand-over in progress to come back (at most a few times the patience).
     ~PrintJob() override;
 
-    /// Starts printing `picture`. Does nothing and returns false while busy().
-    bool start(PaintPicture picture);
-    /// A press now does nothing: a job is on its way (the printer is being looked up, chosen
-    /// or handed the page), or the last press sent a page less than kRepeatedPress ago.
-    bool busy() const;
+    /// A press of Print: starts printing the picture that `capture` takes then, unless a job
+    /// is on its way or the press is part of a burst after one that sent a page. Returns
+    /// whether it started a job.
+    bool press(const std::function<PaintPicture()>& capture);
+    /// A job is on its way: the printer is being looked up, chosen or handed the page.
+    bool busy() const { return m_stage != Stage::Idle; }
 
 signals:
     /// Every job ends with one outcome, in the window's thread.
@@ -67,13 +66,13 @@ private:
     void handOverTo(const QString& queue, const QPageLayout& layout, const QString& media,
                     int copies);
     void saveAsPdf(const QString& fileName, const QPageLayout& layout);
-    void finish(PrintOutcome outcome);
+    void finish(const PrintOutcome& outcome);
 
     QWidget* m_window;
     std::chrono::milliseconds m_patience;
     Stage m_stage = Stage::Idle;
-    std::chrono::steady_clock::time_point m_pressed; ///< of the job on its way, or the last
-    bool m_lastSent = false;                         ///< the last job sent its page
+    std::chrono::steady_clock::time_point m_lastPress; ///< whether it started a job or not
+    bool m_lastSent = false;                           ///< the last job sent its page
     PaintPicture m_picture; ///< the window's picture as it was when Print was pressed
     std::thread m_aside;    ///< the call to the print service (or the file) in progress
 };

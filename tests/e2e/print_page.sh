@@ -3,8 +3,8 @@
 # with US Letter: after choosing a processor, Alt+P sends one Letter page (the printer's own
 # paper, not A4) showing the window's picture at its own size (96 window pixels to the inch),
 # centred across the page at its top, with that processor's jumpers; quietly (no message), and
-# the window stays as it was. A second print after another choice shows the new choice. Ten
-# quick clicks on Print send one job.
+# the window stays as it was. A second print after another choice shows the new choice. A
+# printer set to landscape gets the page turned. Ten quick clicks on Print send one job.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -61,6 +61,19 @@ print_now "Alt+P on entry 0"
 check_page "Alt+P on entry 0" 0
 expect_entry "after printing again" 0
 ok "printing again after another choice prints that choice"
+
+# The same printer set to print across the paper (landscape) by default: the job's page is a
+# Letter page turned, with the picture at its top, centred across it.
+lpadmin -p PDF -o orientation-requested-default=4
+rm -f "$CUPS_OUT"/*.pdf
+press alt+p
+wait_until 30 _printed || fail "landscape: no PDF after 30 s (queue: $(cups_queue))"
+document=$(cups_documents | tail -n 1)
+size=$(page_size "$document")
+[[ $size == "792 x 612 pts (letter)" ]] || fail "landscape: the job was sent on $size, not on Letter turned"
+check_printed_picture "landscape: the job's page" "$document" 0
+lpadmin -p PDF -o orientation-requested-default=3
+ok "a printer set to landscape gets a Letter page turned"
 
 # Ten quick clicks on Print (with the mouse: repeated Alt+P presses within 100 ms already merge
 # into one, as the button's press animation is restarted): the first job is still on its way
