@@ -50,14 +50,13 @@ check_tree() { # prefix what
     check_printing_linked "$@"
 }
 
-# Printing is part of the program: it links Qt's print support and libcups, and nothing of
-# its own is installed beside it for printing.
+# Printing is part of the program: it links Qt's print support, loads libcups at the first
+# Print (the package depends on it), and nothing of its own is installed beside it for printing.
 check_printing_linked() { # prefix what
-    local needed lib
+    local needed
     needed=$(readelf -d "$1/bin/orvex" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-    for lib in libQt6PrintSupport.so.6 libcups.so.2; do
-        grep -qx "$lib" <<<"$needed" || fail "$2: bin/orvex does not link $lib"
-    done
+    grep -qx libQt6PrintSupport.so.6 <<<"$needed" || fail "$2: bin/orvex does not link libQt6PrintSupport.so.6"
+    ! grep -qx libcups.so.2 <<<"$needed" || fail "$2: bin/orvex links libcups, which costs every start"
     [[ -z $(find "$1" -name 'liborvex*') ]] || fail "$2: a library of the program's own is installed"
 }
 
@@ -179,7 +178,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends, one package name a line.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//')
 has_dep() { grep -qx "$1" <<<"$depends"; }
-# shlibdeps must have run: the libraries the program links (Qt's, and libcups for printing).
+# shlibdeps must have run: the libraries the program links (Qt's); and libcups for printing.
 for p in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2; do
     has_dep "$p" || fail "Depends lacks $p: $(field Depends)"
 done

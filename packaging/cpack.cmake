@@ -27,12 +27,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVEX_HOMEPAGE}")
 # dpkg-shlibdeps reads the libraries the program links: libqt6widgets6, libqt6gui6,
-# libqt6printsupport6, libcups2 and so on. Qt loads its platform plugin at run time, where
+# libqt6printsupport6 and so on. libcups2 is loaded at the first Print rather than linked, out
+# of shlibdeps' sight, so the package names it itself. Qt loads its platform plugin at run time, where
 # shlibdeps cannot see it; on Debian 12 the X11 one (platforms/libqxcb.so) ships in libqt6gui6,
 # and the CUPS print plugin (which the print dialog lists printers with) in
 # libqt6printsupport6, both linked anyway. qt6-qpa-plugins holds only the VNC platform and a
 # touch plugin, so the package does not ask for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")

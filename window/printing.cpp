@@ -3,6 +3,7 @@
 #include "units.h"
 
 #include <QBuffer>
+#include <QLibrary>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,16 +13,121 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace orvex {
 
 namespace {
 
+// libcups, loaded at the first Print rather than linked: it brings some eighteen libraries of
+// its own (TLS, Kerberos, service discovery), and linking it cost every start of the program
+// about 10 M instructions (5 ms) for a command most runs never use. Each call keeps the type
+// <cups/cups.h> gives it.
+struct CupsCalls {
+    decltype(&::cupsAddOption) cupsAddOption = nullptr;
+    decltype(&::cupsCancelJob2) cupsCancelJob2 = nullptr;
+    decltype(&::cupsCopyDestInfo) cupsCopyDestInfo = nullptr;
+    decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
+    decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
+    decltype(&::cupsEncryption) cupsEncryption = nullptr;
+    decltype(&::cupsFindDestDefault) cupsFindDestDefault = nullptr;
+    decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
+    decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
+    decltype(&::cupsGetDestMediaDefault) cupsGetDestMediaDefault = nullptr;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::cupsSetPasswordCB2) cupsSetPasswordCB2 = nullptr;
+    decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
+    decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
+    decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
+    decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::httpConnect2) httpConnect2 = nullptr;
+    decltype(&::httpError) httpError = nullptr;
+    decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippAddStrings) ippAddStrings = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetInteger) ippGetInteger = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
+};
+
+// The calls, once the library is loaded; null, with `why` set, where it cannot be (not
+// installed, or lacking a call).
+const CupsCalls* loadCups(QString* why)
+{
+    static QString error;
+    static const std::optional<CupsCalls> calls = []() -> std::optional<CupsCalls> {
+        QLibrary library(QStringLiteral("cups"), 2); // libcups.so.2, as the package depends on
+        CupsCalls c;
+        bool all = true;
+        const auto bind = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
+            all = all && call;
+        };
+#define ORVEX_BIND(name) bind(c.name, #name)
+        ORVEX_BIND(cupsAddOption);
+        ORVEX_BIND(cupsCancelJob2);
+        ORVEX_BIND(cupsCopyDestInfo);
+        ORVEX_BIND(cupsCreateJob);
+        ORVEX_BIND(cupsDoRequest);
+        ORVEX_BIND(cupsEncryption);
+        ORVEX_BIND(cupsFindDestDefault);
+        ORVEX_BIND(cupsFinishDocument);
+        ORVEX_BIND(cupsFreeDestInfo);
+        ORVEX_BIND(cupsFreeDests);
+        ORVEX_BIND(cupsFreeOptions);
+        ORVEX_BIND(cupsGetDestMediaDefault);
+        ORVEX_BIND(cupsGetNamedDest);
+        ORVEX_BIND(cupsLastError);
+        ORVEX_BIND(cupsLastErrorString);
+        ORVEX_BIND(cupsServer);
+        ORVEX_BIND(cupsSetPasswordCB2);
+        ORVEX_BIND(cupsStartDocument);
+        ORVEX_BIND(cupsWriteRequestData);
+        ORVEX_BIND(httpAssembleURIf);
+        ORVEX_BIND(httpClose);
+        ORVEX_BIND(httpConnect2);
+        ORVEX_BIND(httpError);
+        ORVEX_BIND(httpSetTimeout);
+        ORVEX_BIND(ippAddString);
+        ORVEX_BIND(ippAddStrings);
+        ORVEX_BIND(ippDelete);
+        ORVEX_BIND(ippFindAttribute);
+        ORVEX_BIND(ippGetInteger);
+        ORVEX_BIND(ippGetString);
+        ORVEX_BIND(ippNewRequest);
+        ORVEX_BIND(ippPort);
+#undef ORVEX_BIND
+        if (!all) {
+            error = library.errorString();
+            return std::nullopt;
+        }
+        return c; // the library stays loaded for the rest of the run
+    }();
+    if (!calls && why)
+        *why = error;
+    return calls ? &*calls : nullptr;
+}
+
+// The calls, where the entry points below have loaded them.
+const CupsCalls& cupsLib()
+{
+    return *loadCups(nullptr);
+}
+
 constexpr int kPrintResolution = 1200; // dots per inch of the page as drawn; PDF stays vector
 
 QString cupsWords()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(cupsLib().cupsLastErrorString());
 }
 
 bool succeeded(ipp_status_t status)
@@ -39,14 +145,14 @@ public:
     {
         // Never a password prompt on the program's terminal: a queue that asks for one
         // refuses the job, and the user is told why.
-        cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*,
+        cupsLib().cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*,
                               void*) -> const char* { return nullptr; },
                            nullptr);
-        m_address = QString::fromUtf8(cupsServer());
+        m_address = QString::fromUtf8(cupsLib().cupsServer());
         if (!m_address.startsWith(QLatin1Char('/'))) // else a local socket
-            m_address += QLatin1Char(':') + QString::number(ippPort());
+            m_address += QLatin1Char(':') + QString::number(cupsLib().ippPort());
         const auto started = std::chrono::steady_clock::now();
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        m_http = cupsLib().httpConnect2(cupsLib().cupsServer(), cupsLib().ippPort(), nullptr, AF_UNSPEC, cupsLib().cupsEncryption(), 1,
                               int(patience.count()), nullptr);
         if (!m_http) {
             // Refused at once: nothing listens there. Still unanswered when patience ran out:
@@ -55,20 +161,20 @@ public:
             m_error = cupsWords();
             return;
         }
-        httpSetTimeout(m_http, std::chrono::duration<double>(patience).count(), &Service::giveUp,
+        cupsLib().httpSetTimeout(m_http, std::chrono::duration<double>(patience).count(), &Service::giveUp,
                        this);
     }
     ~Service()
     {
         if (m_http)
-            httpClose(m_http);
+            cupsLib().httpClose(m_http);
     }
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
     http_t* http() const { return m_http; }
     /// The service did not answer in time, or broke the connection off.
-    bool failed() const { return m_silent || (m_http && httpError(m_http) != 0); }
+    bool failed() const { return m_silent || (m_http && cupsLib().httpError(m_http) != 0); }
     /// Why there is no connection.
     QString error() const { return m_error; }
     /// The service the user's settings lead to (CUPS_SERVER, client.conf), by its address.
@@ -88,10 +194,10 @@ private:
 };
 
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { cupsLib().cupsFreeDests(1, dest); }
 };
 struct FreeDestInfo {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t* info) const { cupsLib().cupsFreeDestInfo(info); }
 };
 using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
 using DestInfo = std::unique_ptr<cups_dinfo_t, FreeDestInfo>;
@@ -103,7 +209,7 @@ QPageLayout defaultLayout(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, Q
     QPageSize paper;
     QMarginsF margins; // millimetres, on the paper held upright
     cups_size_t size{};
-    if (info && cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    if (info && cupsLib().cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         // In hundredths of a millimetre; a standard size is recognised as such (Letter, A4).
         paper = QPageSize(QSizeF(size.width, size.length) / 100.0, QPageSize::Millimeter);
         margins = QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
@@ -115,8 +221,8 @@ QPageLayout defaultLayout(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, Q
                                                                                  : QPageSize::A4);
     }
     ipp_attribute_t* orientation =
-        info ? cupsFindDestDefault(http, dest, info, "orientation-requested") : nullptr;
-    const int requested = orientation ? ippGetInteger(orientation, 0) : IPP_ORIENT_PORTRAIT;
+        info ? cupsLib().cupsFindDestDefault(http, dest, info, "orientation-requested") : nullptr;
+    const int requested = orientation ? cupsLib().ippGetInteger(orientation, 0) : IPP_ORIENT_PORTRAIT;
     if (requested == IPP_ORIENT_LANDSCAPE || requested == IPP_ORIENT_REVERSE_LANDSCAPE) {
         // The page turned a quarter anticlockwise on the paper: its top lies along the
         // paper's left edge, its left along the paper's bottom.
@@ -134,34 +240,34 @@ struct PrinterState {
 };
 
 struct FreeIpp {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t* ipp) const { cupsLib().ippDelete(ipp); }
 };
 
 PrinterState printerState(const Service& service, const QByteArray& queue)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+    cupsLib().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cupsLib().ippPort(),
                      "/printers/%s", queue.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* request = cupsLib().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cupsLib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-state", "printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+    cupsLib().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(wanted)), nullptr, wanted);
-    const std::unique_ptr<ipp_t, FreeIpp> answer(cupsDoRequest(service.http(), request, "/"));
+    const std::unique_ptr<ipp_t, FreeIpp> answer(cupsLib().cupsDoRequest(service.http(), request, "/"));
     if (!answer)
         return {};
-    ipp_attribute_t* state = ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* state = cupsLib().ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
     ipp_attribute_t* message =
-        ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
-    return {state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED,
-            message ? QString::fromUtf8(ippGetString(message, 0, nullptr)) : QString()};
+        cupsLib().ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
+    return {state && cupsLib().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED,
+            message ? QString::fromUtf8(cupsLib().ippGetString(message, 0, nullptr)) : QString()};
 }
 
 // What the last request's failure means for a job, in the print service's own words.
 Handover refusal(const Service& service, const QByteArray& queue)
 {
     using Result = Handover::Result;
-    const ipp_status_t status = cupsLastError();
+    const ipp_status_t status = cupsLib().cupsLastError();
     const QString words = cupsWords();
     if (service.failed() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return {Result::NoAnswer, words, service.address()};
@@ -209,6 +315,9 @@ QByteArray pagePdf(const QPageLayout& layout, const PaintPicture& paint, const Q
 DefaultPrinter findDefaultPrinter(std::chrono::milliseconds patience)
 {
     using Result = DefaultPrinter::Result;
+    QString why;
+    if (!loadCups(&why))
+        return {Result::NoService, {}, why, {}};
     const Service service(patience);
     if (!service.http())
         return {service.failed() ? Result::NoAnswer : Result::NoService,
@@ -216,13 +325,13 @@ DefaultPrinter findDefaultPrinter(std::chrono::milliseconds patience)
                 service.error(),
                 service.address()};
     // The user's own choice first (PRINTER, LPDEST, lpoptions), else the service's default.
-    const Dest dest(cupsGetNamedDest(service.http(), nullptr, nullptr));
+    const Dest dest(cupsLib().cupsGetNamedDest(service.http(), nullptr, nullptr));
     if (!dest)
         return {service.failed() ? Result::NoAnswer : Result::NoDefault,
                 {},
                 cupsWords(),
                 service.address()};
-    const DestInfo info(cupsCopyDestInfo(service.http(), dest.get()));
+    const DestInfo info(cupsLib().cupsCopyDestInfo(service.http(), dest.get()));
     PrinterQueue queue;
     queue.name = QString::fromUtf8(dest->name);
     queue.layout = defaultLayout(service.http(), dest.get(), info.get(), &queue.media);
@@ -235,6 +344,9 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
                   const QString& media, int copies, std::chrono::milliseconds patience)
 {
     using Result = Handover::Result;
+    QString why;
+    if (!loadCups(&why))
+        return {Result::NoAnswer, why, {}};
     const Service service(patience);
     if (!service.http())
         return {Result::NoAnswer, service.error(), service.address()};
@@ -245,25 +357,25 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
     cups_option_t* options = nullptr;
     int optionCount = 0;
     if (!media.isEmpty())
-        optionCount = cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
+        optionCount = cupsLib().cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
     if (copies > 1)
         optionCount =
-            cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
+            cupsLib().cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
     const int job =
-        cupsCreateJob(http, name.constData(), jobTitle.constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
+        cupsLib().cupsCreateJob(http, name.constData(), jobTitle.constData(), optionCount, options);
+    cupsLib().cupsFreeOptions(optionCount, options);
     if (job == 0)
         return refusal(service, name);
 
     const bool sent =
-        cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
+        cupsLib().cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
             == HTTP_STATUS_CONTINUE
-        && cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
-        && succeeded(cupsFinishDocument(http, name.constData()));
+        && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
+        && succeeded(cupsLib().cupsFinishDocument(http, name.constData()));
     if (!sent) {
         Handover failure = refusal(service, name);
         if (!service.failed())
-            cupsCancelJob2(http, name.constData(), job, 0);
+            cupsLib().cupsCancelJob2(http, name.constData(), job, 0);
         return failure;
     }
     // The job is in the queue; a paused printer keeps it there until it is resumed.
