@@ -44,18 +44,11 @@ check_nothing() {
 }
 
 
-# After keys that print with no printer: the message shows, the program keeps running with the
-# same entry and pins; once the message is dismissed the window still answers (Alt+X ends it).
+# After keys that print with no printer: the print dialog shows and Esc cancels it, the
+# program keeps running with the same entry, and the window still answers (Alt+X ends it).
 check_prints() {
     local what=$1
-    wait_until 5 print_message || fail "$what: no \"ORVEX - Print\" message appeared"
-    alive "$APP_PID" || fail "$what: the program ended"
-    expect_entry "$what, with the message shown" "$FIRST_ENTRY"
-    xdotool windowfocus --sync "$MSG"
-    xdotool key --clearmodifiers Return
-    wait_until 3 message_gone || fail "$what: Enter did not dismiss the message"
-    alive "$APP_PID" || fail "$what: dismissing the message ended the program"
-    expect_entry "$what, after the message" "$FIRST_ENTRY"
+    expect_print_dialog_cancelled "$what" "$FIRST_ENTRY"
     press alt+x
     expect_exit "$what, then Alt+X" 1500
 }

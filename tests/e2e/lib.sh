@@ -271,6 +271,25 @@ visible_windows() {
 # The print-failure message: `print_message` sets MSG to its window while it is shown.
 print_message() { MSG=$(window_named 'ORVEX - Print'); [[ -n $MSG ]]; }
 message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
+# The standard print dialog, which Print opens where there is no usable default printer:
+# `print_dialog` sets DIALOG to its window while it is shown.
+print_dialog() { DIALOG=$(window_named Print); [[ -n $DIALOG ]]; }
+dialog_gone() { [[ -z $(window_named Print) ]]; }
+
+expect_print_dialog_cancelled() { # what entry: after Print with no printer
+    # The print dialog opens, and no message; Esc cancels it, which prints nothing and says
+    # nothing; the program goes on with the same choice and still answers.
+    local what=$1 entry=$2
+    wait_until 10 print_dialog || fail "$what: no print dialog appeared"
+    [[ -z $(window_named 'ORVEX - Print') ]] || fail "$what: a message was shown"
+    alive "$APP_PID" || fail "$what: the program ended"
+    xdotool windowfocus --sync "$DIALOG"
+    xdotool key --clearmodifiers Escape
+    wait_until 3 dialog_gone || fail "$what: Esc did not cancel the print dialog"
+    alive "$APP_PID" || fail "$what: cancelling the print dialog ended the program"
+    [[ -z $(window_named 'ORVEX - Print') ]] || fail "$what: a message was shown after Cancel"
+    expect_entry "$what, after the print dialog" "$entry"
+}
 
 # The opened processor list, a window of its own: `list_popup` sets POPUP while one is shown.
 list_popup() { POPUP=$(visible_windows | grep -vx "$WID" | head -n 1); [[ -n $POPUP ]]; }

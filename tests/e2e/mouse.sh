@@ -94,18 +94,12 @@ expect_entry "after a click outside the open list" "$entry"
 alive "$APP_PID" || fail "a click outside the open list ended the program"
 ok "a click outside the open list closes it and changes nothing"
 
-# The buttons. With no printer, Print says so and the program goes on as it was.
+# The buttons. With no printer, Print opens the print dialog and the program goes on as it was.
 xdotool windowfocus --sync "$WID"
 read -r x y <<<"$(centre "$PRINT_BOX")"
 click_at "$x" "$y"
-wait_until 5 print_message || fail "clicking Print showed no \"ORVEX - Print\" message"
-alive "$APP_PID" || fail "clicking Print with no printer ended the program"
-expect_entry "with the message shown" "$entry"
-xdotool windowfocus --sync "$MSG"
-xdotool key --clearmodifiers Return
-wait_until 3 message_gone || fail "Enter did not dismiss the message"
-expect_entry "after the message" "$entry"
-ok "clicking Print with no printer shows the message; the choice stays"
+expect_print_dialog_cancelled "clicking Print with no printer" "$entry"
+ok "clicking Print with no printer opens the print dialog; cancelled, the choice stays"
 
 xdotool windowfocus --sync "$WID"
 read -r x y <<<"$(centre "$EXIT_BOX")"

@@ -12,9 +12,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/cups.sh"
 PROG=$1
 
-print_dialog() { DIALOG=$(window_named Print); [[ -n $DIALOG ]]; }
-dialog_gone() { [[ -z $(window_named Print) ]]; }
-
 several_queues() { # two queues, neither of them the default
     cups_add_pdf_printer --no-default
     cups_add_queue Other
