@@ -2,7 +2,8 @@
 # On a desktop that offers Wayland and X11 (XWayland) side by side: with no platform chosen
 # the program opens through X11, where its fixed frame and its centring hold; a platform the
 # user chooses wins; natively on Wayland it starts and runs. On both it names itself as its
-# desktop entry does, so a dock can match the window to the entry's icon.
+# desktop entry does, so a dock can match the window to the entry's icon. Where the compositor
+# leaves the title bar to the program (weston), that bar's maximise leaves the window as it is.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -111,3 +112,53 @@ mark=$(log_mark)
 launch_app -u DISPLAY WAYLAND_DEBUG=1
 expect_native_wayland "no DISPLAY"
 ok "with no X server, the program opens on Wayland by itself"
+
+# 3. Where the compositor leaves the title bar to the program (weston): Qt 6.4's own title bar
+# draws minimise, maximise and close whatever the window's flags say. Maximise pressed: the
+# window returns at once to its own size, where it was. (weston's X11 backend, inside the X
+# server, takes the pointer; the headless one has none.)
+name=wayland-orvex-x11
+weston --backend=x11-backend.so --socket="$name" --width=1024 --height=768 --use-pixman \
+    --idle-time=0 >"$WORK/weston-x11.log" 2>&1 &
+at_exit stop_pid $!
+wait_until 15 test -S "$XDG_RUNTIME_DIR/$name" ||
+    fail "weston on X did not start: $(tail -n 20 "$WORK/weston-x11.log")"
+_weston_output() {
+    OUTPUT=$(xwininfo -root -children | awk '/ "Weston Compositor/ {print $1; exit}')
+    [[ -n $OUTPUT ]]
+}
+wait_until 10 _weston_output || fail "weston's output window did not appear"
+# Where the board lies in weston's output: the box of its background's colour.
+BOARD_COLOUR=F0F9F2
+_board_box() {
+    BOX=$(/usr/bin/convert "$(shot "$OUTPUT" weston)" -fill black +opaque "#$BOARD_COLOUR" -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null | tr -d +)
+    [[ $BOX =~ ^[0-9]{3}\ [0-9]{3}\ [0-9]+\ [0-9]+$ ]]
+}
+mark=$(log_mark)
+launch_app QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$name" WAYLAND_DEBUG=1
+wait_until 20 _board_box || fail "the window did not show in weston: $(tail -n 5 "$WORK/weston-x11.log")"
+before=$BOX
+read -r bw bh bx by <<<"$before"
+# The title bar is 30 pixels high, the border beside the window 3 wide; the buttons are 18
+# pixels wide, 5 apart, the last 8 in from the border's outer edge: the maximise button's middle
+# lies 37 pixels left of the window's right edge, 15 above its top.
+max_x=$((bx + W - 37)) max_y=$((by - 15))
+_pointer_in() { log_since "$mark" | grep -q 'wl_pointer@[0-9]*\.\(enter\|motion\)('; }
+# weston follows the pointer once it has come into its output from outside.
+xdotool mousemove 1279 1023
+mark=$(log_mark)
+xdotool mousemove --window "$OUTPUT" "$((max_x - 4))" "$((max_y + 4))"
+wait_until 5 _pointer_in || fail "weston gave the window no pointer"
+xdotool mousemove --window "$OUTPUT" "$max_x" "$max_y" click 1
+_maximised() { log_since "$mark" | grep -q 'xdg_toplevel@[0-9]*\.set_maximized()'; }
+_refused() { log_since "$mark" | sed -n '/set_maximized()/,$p' | grep -q 'xdg_toplevel@[0-9]*\.unset_maximized()'; }
+wait_until 5 _maximised || fail "the title bar's maximise button did not ask to maximise"
+wait_until 5 _refused || fail "maximised, the window did not ask to be its own size again"
+_board_back() { _board_box && [[ $BOX == "$before" ]]; }
+wait_until 5 _board_back || fail "after maximise the board is ${BOX:-gone}, was $before"
+alive "$APP_PID" || fail "the program ended after maximise"
+shot "$OUTPUT" weston-after-maximise >/dev/null
+kill -TERM "$APP_PID"
+expect_signalled "weston on X, SIGTERM" TERM 1500
+ok "on weston the title bar's maximise is answered at once: the window keeps its size and place"
