@@ -127,6 +127,7 @@ start_session_bus() { # a D-Bus session bus of its own, as a desktop session has
 WINDOW_MANAGERS=(openbox xfwm4 kwin_x11 mutter fluxbox icewm i3 twm)
 
 start_wm() { # [name]: a window manager on the X server (openbox unless named; see WINDOW_MANAGERS)
+    [[ -x ${XWM:-} ]] || fail "start_wm: \$XWM must name the xwm program (tests/e2e/xwm.c)"
     WM_NAME=${1:-openbox}
     # Each with its stock settings, in folders of its own, so that it reads and writes nothing
     # of the user's; i3 and twm with a few lines of the test's own.

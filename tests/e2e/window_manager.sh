@@ -5,8 +5,8 @@
 # after; the window manager offers no resizing, no maximising and (where it can be told) no
 # minimising; a maximise or full-screen request leaves the window at its size and place; and
 # the window shows about as soon as a bare Qt window does under the same window manager.
-# Under openbox also the keys, the close box and Alt+F4, printing with no printer and the help
-# tooltips work as they do with no window manager.
+# Under openbox also the keys, the close box and Alt+F4, Print with no printer (the print dialog)
+# and the help tooltips work as they do with no window manager.
 # Arguments after the program: the window manager (openbox unless given), the screen's size
 # (1280x1024 unless given) and its scale (QT_SCALE_FACTOR, 1 unless given); on another size or
 # scale only the placing is checked. On 640x480 the framed window is about as high as the
@@ -240,15 +240,9 @@ click_close_box() {
     xdotool mousemove "$((fx + fw - 11))" "$((fy + top / 2))" click 1
 }
 
-check_prints() { # no printer: the message shows, the program goes on; afterwards it still answers
-    wait_until 5 print_message || fail "Alt+P: no \"ORVEX - Print\" message appeared"
-    # The window manager puts the message over the board, so the pins are looked at once it
-    # has gone.
-    alive "$APP_PID" || fail "Alt+P: the program ended"
-    xdotool windowfocus --sync "$MSG"
-    xdotool key --clearmodifiers Return
-    wait_until 3 message_gone || fail "Alt+P: Enter did not dismiss the message"
-    expect_entry "Alt+P, after the message" "$FIRST_ENTRY"
+check_prints() { # no printer: the print dialog shows over the board, Esc cancels it, the program
+    # goes on and still answers
+    expect_print_dialog_cancelled "Alt+P" "$FIRST_ENTRY"
     press alt+x
     expect_exit "Alt+P, then Alt+X" 1500
 }
