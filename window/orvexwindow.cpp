@@ -259,7 +259,8 @@ void OrvexWindow::refuseForcedState()
     if (m_refusalsInARow > 3)
         return;
     setWindowState(windowState() & ~forced);
-    setGeometry(m_place);
+    if (m_place.isValid()) // placed at start, which needs a screen
+        setGeometry(m_place);
 }
 
 int OrvexWindow::selectedIndex() const
