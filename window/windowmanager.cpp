@@ -40,8 +40,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The frame is learnt once the window shows only while it starts: later the user may have
-// moved it.
+// Once shown, the window is centred again only while it starts: a frame told later may come
+// after the user has moved the window.
 constexpr auto kStartingTime = 1s;
 
 struct FreeDeleter {
