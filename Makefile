@@ -12,7 +12,7 @@ test: build sanitize
 
 # The unit and window tests again, built with AddressSanitizer and UBSan.
 SANITIZE_BUILD ?= $(BUILD)-sanitize
-SANITIZE_TESTS = tst_settings tst_commandline tst_window tst_board tst_print tst_hidpi tst_cpulist
+SANITIZE_TESTS = tst_settings tst_commandline tst_window tst_windowmanager tst_board tst_print tst_hidpi tst_cpulist
 .PHONY: sanitize
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON
