@@ -177,4 +177,90 @@ inline QRgb pinColour(const QString& row, int index)
     return letters.at(index) == QLatin1Char('C') ? 0xFF808080 : 0xFFFFFFFF;
 }
 
+// Settings written out whole, as a reader would type them from the chart: the name as the
+// list shows it, without the spaces at its ends, then one line for each driven jumper.
+struct WrittenOut {
+    int entry; // in the processor list, from 0
+    const char* words;
+};
+// clang-format off
+inline constexpr std::array<WrittenOut, 6> kWrittenOut = {{
+    {4, // the one the window opens with
+      "INTEL PENTIUM 133 MHz (3.3v)\n"
+      "JP1   pins 1 to 4 closed\n"
+      "JP2   open\n"
+      "JP3   closed\n"
+      "JP5   1-2\n"
+      "JP6   2-3\n"
+      "JP7   1-2\n"
+      "JP8   2-3\n"
+      "JP9   rows B, C, E closed\n"
+      "JP10  open\n"},
+    {9, // MMX 200: JP9 row B alone, JP1 3 to 6
+      "INTEL MMX 200 MHz (2.8/3.3v)\n"
+      "JP1   pins 3 to 6 closed\n"
+      "JP2   closed\n"
+      "JP3   open\n"
+      "JP5   1-2\n"
+      "JP6   2-3\n"
+      "JP7   1-2\n"
+      "JP8   2-3\n"
+      "JP9   row B closed\n"
+      "JP10  open\n"},
+    {11, // Cyrix 120+: JP10 closed, four JP9 rows; doubled spaces inside the name kept
+      "CYRIX 6x86  120+  100 MHz 3.52V\n"
+      "JP1   pins 1 to 4 closed\n"
+      "JP2   open\n"
+      "JP3   closed\n"
+      "JP5   1-2\n"
+      "JP6   2-3\n"
+      "JP7   2-3\n"
+      "JP8   2-3\n"
+      "JP9   rows B, C, D, E closed\n"
+      "JP10  closed\n"},
+    {17, // 6x86L 200+
+      "CYRIX 6x86L 200+ 150 MHz Dual Voltages (2.8/3.3V)\n"
+      "JP1   pins 3 to 6 closed\n"
+      "JP2   open\n"
+      "JP3   closed\n"
+      "JP5   2-3\n"
+      "JP6   1-2\n"
+      "JP7   2-3\n"
+      "JP8   1-2\n"
+      "JP9   row B closed\n"
+      "JP10  closed\n"},
+    {20, // 6x86 MX PR200 75MHz: JP5 2-3
+      "CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)\n"
+      "JP1   pins 3 to 6 closed\n"
+      "JP2   open\n"
+      "JP3   closed\n"
+      "JP5   2-3\n"
+      "JP6   1-2\n"
+      "JP7   2-3\n"
+      "JP8   1-2\n"
+      "JP9   rows B, E closed\n"
+      "JP10  closed\n"},
+    {30, // the list's last
+      "AMD K6 MMX PR233   233MHz ( 3.2v)\n"
+      "JP1   pins 3 to 6 closed\n"
+      "JP2   open\n"
+      "JP3   open\n"
+      "JP5   1-2\n"
+      "JP6   2-3\n"
+      "JP7   1-2\n"
+      "JP8   2-3\n"
+      "JP9   rows B, C closed\n"
+      "JP10  open\n"},
+}};
+// clang-format on
+
+/// The setting of `entry` as kWrittenOut writes it; empty for an entry it does not hold.
+inline QString writtenOut(int entry)
+{
+    for (const WrittenOut& w : kWrittenOut)
+        if (w.entry == entry)
+            return QString::fromLatin1(w.words);
+    return {};
+}
+
 } // namespace boardpoints

@@ -1,6 +1,8 @@
 // The real program's command line, run as a person runs it from a shell, with no display:
 // what it prints, on which stream, and its exit status, for every option and every wrong use.
 
+#include "boardpoints.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -59,39 +61,10 @@ Run run(const QStringList& arguments, const QStringList& env = {},
     return r;
 }
 
-// The setting of entry 4 (the list's fifth line), as the board's chart words it.
-const QString kEntry4Words = QStringLiteral("INTEL PENTIUM 133 MHz (3.3v)\n"
-                                            "JP1   pins 1 to 4 closed\n"
-                                            "JP2   open\n"
-                                            "JP3   closed\n"
-                                            "JP5   1-2\n"
-                                            "JP6   2-3\n"
-                                            "JP7   1-2\n"
-                                            "JP8   2-3\n"
-                                            "JP9   rows B, C, E closed\n"
-                                            "JP10  open\n");
-
-const QString kEntry30Words = QStringLiteral("AMD K6 MMX PR233   233MHz ( 3.2v)\n"
-                                             "JP1   pins 3 to 6 closed\n"
-                                             "JP2   open\n"
-                                             "JP3   open\n"
-                                             "JP5   1-2\n"
-                                             "JP6   2-3\n"
-                                             "JP7   1-2\n"
-                                             "JP8   2-3\n"
-                                             "JP9   rows B, C closed\n"
-                                             "JP10  open\n");
-
-const QString kEntry17Words = QStringLiteral("CYRIX 6x86L 200+ 150 MHz Dual Voltages (2.8/3.3V)\n"
-                                             "JP1   pins 3 to 6 closed\n"
-                                             "JP2   open\n"
-                                             "JP3   closed\n"
-                                             "JP5   2-3\n"
-                                             "JP6   1-2\n"
-                                             "JP7   2-3\n"
-                                             "JP8   1-2\n"
-                                             "JP9   row B closed\n"
-                                             "JP10  closed\n");
+// Settings as the board's chart words them (the tests' oracle).
+const QString kEntry4Words = boardpoints::writtenOut(4);
+const QString kEntry30Words = boardpoints::writtenOut(30);
+const QString kEntry17Words = boardpoints::writtenOut(17);
 
 } // namespace
 

@@ -382,55 +382,8 @@ void TestSettings::wordsAsWritten_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("entry 4, the one the window opens with")
-        << 4
-        << QStringLiteral("INTEL PENTIUM 133 MHz (3.3v)\n"
-                          "JP1   pins 1 to 4 closed\n"
-                          "JP2   open\n"
-                          "JP3   closed\n"
-                          "JP5   1-2\n"
-                          "JP6   2-3\n"
-                          "JP7   1-2\n"
-                          "JP8   2-3\n"
-                          "JP9   rows B, C, E closed\n"
-                          "JP10  open\n");
-    // Doubled spaces inside the name are kept, the one at its end is not.
-    QTest::newRow("entry 11, Cyrix 120+: JP10 closed, four JP9 rows")
-        << 11
-        << QStringLiteral("CYRIX 6x86  120+  100 MHz 3.52V\n"
-                          "JP1   pins 1 to 4 closed\n"
-                          "JP2   open\n"
-                          "JP3   closed\n"
-                          "JP5   1-2\n"
-                          "JP6   2-3\n"
-                          "JP7   2-3\n"
-                          "JP8   2-3\n"
-                          "JP9   rows B, C, D, E closed\n"
-                          "JP10  closed\n");
-    QTest::newRow("entry 9, MMX 200: JP9 row B alone, JP1 3 to 6")
-        << 9
-        << QStringLiteral("INTEL MMX 200 MHz (2.8/3.3v)\n"
-                          "JP1   pins 3 to 6 closed\n"
-                          "JP2   closed\n"
-                          "JP3   open\n"
-                          "JP5   1-2\n"
-                          "JP6   2-3\n"
-                          "JP7   1-2\n"
-                          "JP8   2-3\n"
-                          "JP9   row B closed\n"
-                          "JP10  open\n");
-    QTest::newRow("entry 20, 6x86 MX PR200 75MHz: JP5 2-3")
-        << 20
-        << QStringLiteral("CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)\n"
-                          "JP1   pins 3 to 6 closed\n"
-                          "JP2   open\n"
-                          "JP3   closed\n"
-                          "JP5   2-3\n"
-                          "JP6   1-2\n"
-                          "JP7   2-3\n"
-                          "JP8   1-2\n"
-                          "JP9   rows B, E closed\n"
-                          "JP10  closed\n");
+    for (const boardpoints::WrittenOut& w : boardpoints::kWrittenOut)
+        QTest::addRow("entry %d", w.entry) << w.entry << QString::fromLatin1(w.words);
 }
 
 void TestSettings::wordsAsWritten()
