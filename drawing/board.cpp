@@ -36,8 +36,7 @@ Board::Board()
             // Auto-size: the box takes what the caption needs in its font, keeping left and
             // top. The caption is laid out here once and drawn from that layout ever after.
             QGlyphRun& caption = m_captions[i];
-            caption = captions.layout(
-                e.font, toQString(e.caption));
+            caption = captions.layout(e.font, toQString(e.caption));
             const QSizeF size = caption.boundingRect().size();
             m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top), std::ceil(size.width()),
                                  std::ceil(size.height()));

@@ -15,7 +15,8 @@ QImage baked(const char* path)
     const QResource resource(QString::fromLatin1(path));
     const uchar* data = resource.data();
     constexpr qsizetype kHeader = 8;
-    if (!data || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < kHeader)
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < kHeader)
         return {};
     const int width = int(qFromLittleEndian<quint32>(data));
     const int height = int(qFromLittleEndian<quint32>(data + 4));

@@ -13,8 +13,8 @@
 #include <QPainter>
 #include <QPicture>
 #include <QResource>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <QAbstractItemView>
@@ -681,8 +681,8 @@ void TestBoard::matchesReference()
     Fixture f;
     const auto* view = f.window->findChild<BoardView*>(QStringLiteral("board"));
     QVERIFY(view);
-    compareWithReference(f.picture(), QStringLiteral("window.png"), view->board(),
-                         f.window.get(), 1.0);
+    compareWithReference(f.picture(), QStringLiteral("window.png"), view->board(), f.window.get(),
+                         1.0);
 }
 
 void TestBoard::matchesReferenceAtFractionalScale()
@@ -904,9 +904,8 @@ void TestBoard::captionsAreLaidOutAsText_data()
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (kElements[i].kind == ElementKind::Label)
-            QTest::addRow("%.*s \"%.*s\"", int(kElements[i].name.size()),
-                          kElements[i].name.data(), int(kElements[i].caption.size()),
-                          kElements[i].caption.data())
+            QTest::addRow("%.*s \"%.*s\"", int(kElements[i].name.size()), kElements[i].name.data(),
+                          int(kElements[i].caption.size()), kElements[i].caption.data())
                 << int(i);
 }
 
@@ -937,7 +936,8 @@ void TestBoard::captionsAreLaidOutAsText()
     const QList<QPointF> expected = want[0].positions();
     QCOMPARE(got.size(), expected.size());
     for (qsizetype i = 0; i < got.size(); ++i)
-        QVERIFY2(qAbs(got[i].x() - expected[i].x()) < 1e-3 && qAbs(got[i].y() - expected[i].y()) < 1e-3,
+        QVERIFY2(qAbs(got[i].x() - expected[i].x()) < 1e-3
+                     && qAbs(got[i].y() - expected[i].y()) < 1e-3,
                  qPrintable(QStringLiteral("glyph %1 at %2,%3, the text layout's at %4,%5")
                                 .arg(i)
                                 .arg(got[i].x())
@@ -1012,7 +1012,8 @@ void TestBoard::wholePixelOutlinesAreTheStrokes()
                             .arg(y)
                             .arg(filled.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                             .arg(stroked.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ; ").arg(differing) + first));
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 pixels differ; ").arg(differing) + first));
 }
 
 void TestBoard::thinBoxesAreStroked_data()

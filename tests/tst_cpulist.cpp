@@ -106,8 +106,7 @@ void TestCpuList::typedLetters()
     QCOMPARE(JumperAnnouncements::count - runsBefore, changes);
     // The entry's text is shown as the catalogue has it, leading space and all.
     const CpuEntry& entry = CpuCatalogue[std::size_t(chosen)];
-    QCOMPARE(list->currentText(),
-             toQString(entry.text));
+    QCOMPARE(list->currentText(), toQString(entry.text));
     QVERIFY(list->currentText().startsWith(QLatin1Char(' ')));
 }
 

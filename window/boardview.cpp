@@ -26,9 +26,7 @@ bool BoardView::event(QEvent* event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(),
-                               toQString(text), this,
-                               box.toAlignedRect());
+            QToolTip::showText(help->globalPos(), toQString(text), this, box.toAlignedRect());
         }
         return true;
     }

@@ -342,9 +342,9 @@ void OrvexWindow::reportPrint(const PrintOutcome& outcome)
     if (outcome.message.isEmpty())
         return; // printed, or the print dialog cancelled: nothing to say
     const bool waiting = outcome.kind == PrintOutcome::Kind::Waiting;
-    auto* box = new QMessageBox(waiting ? QMessageBox::Information : QMessageBox::Warning,
-                                QStringLiteral("ORVEX - Print"), outcome.message, QMessageBox::Ok,
-                                this);
+    auto* box =
+        new QMessageBox(waiting ? QMessageBox::Information : QMessageBox::Warning,
+                        QStringLiteral("ORVEX - Print"), outcome.message, QMessageBox::Ok, this);
     box->setObjectName(waiting ? QStringLiteral("printWaiting") : QStringLiteral("printFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

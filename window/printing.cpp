@@ -146,14 +146,15 @@ public:
         // Never a password prompt on the program's terminal: a queue that asks for one
         // refuses the job, and the user is told why.
         cupsLib().cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*,
-                              void*) -> const char* { return nullptr; },
-                           nullptr);
+                                        void*) -> const char* { return nullptr; },
+                                     nullptr);
         m_address = QString::fromUtf8(cupsLib().cupsServer());
         if (!m_address.startsWith(QLatin1Char('/'))) // else a local socket
             m_address += QLatin1Char(':') + QString::number(cupsLib().ippPort());
         const auto started = std::chrono::steady_clock::now();
-        m_http = cupsLib().httpConnect2(cupsLib().cupsServer(), cupsLib().ippPort(), nullptr, AF_UNSPEC, cupsLib().cupsEncryption(), 1,
-                              int(patience.count()), nullptr);
+        m_http =
+            cupsLib().httpConnect2(cupsLib().cupsServer(), cupsLib().ippPort(), nullptr, AF_UNSPEC,
+                                   cupsLib().cupsEncryption(), 1, int(patience.count()), nullptr);
         if (!m_http) {
             // Refused at once: nothing listens there. Still unanswered when patience ran out:
             // something is there, and silent.
@@ -161,8 +162,8 @@ public:
             m_error = cupsWords();
             return;
         }
-        cupsLib().httpSetTimeout(m_http, std::chrono::duration<double>(patience).count(), &Service::giveUp,
-                       this);
+        cupsLib().httpSetTimeout(m_http, std::chrono::duration<double>(patience).count(),
+                                 &Service::giveUp, this);
     }
     ~Service()
     {
@@ -209,7 +210,8 @@ QPageLayout defaultLayout(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, Q
     QPageSize paper;
     QMarginsF margins; // millimetres, on the paper held upright
     cups_size_t size{};
-    if (info && cupsLib().cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    if (info
+        && cupsLib().cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         // In hundredths of a millimetre; a standard size is recognised as such (Letter, A4).
         paper = QPageSize(QSizeF(size.width, size.length) / 100.0, QPageSize::Millimeter);
         margins = QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
@@ -222,7 +224,8 @@ QPageLayout defaultLayout(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, Q
     }
     ipp_attribute_t* orientation =
         info ? cupsLib().cupsFindDestDefault(http, dest, info, "orientation-requested") : nullptr;
-    const int requested = orientation ? cupsLib().ippGetInteger(orientation, 0) : IPP_ORIENT_PORTRAIT;
+    const int requested =
+        orientation ? cupsLib().ippGetInteger(orientation, 0) : IPP_ORIENT_PORTRAIT;
     if (requested == IPP_ORIENT_LANDSCAPE || requested == IPP_ORIENT_REVERSE_LANDSCAPE) {
         // The page turned a quarter anticlockwise on the paper: its top lies along the
         // paper's left edge, its left along the paper's bottom.
@@ -246,17 +249,19 @@ struct FreeIpp {
 PrinterState printerState(const Service& service, const QByteArray& queue)
 {
     char uri[HTTP_MAX_URI];
-    cupsLib().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cupsLib().ippPort(),
-                     "/printers/%s", queue.constData());
+    cupsLib().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                               cupsLib().ippPort(), "/printers/%s", queue.constData());
     ipp_t* request = cupsLib().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cupsLib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-state", "printer-state-message"};
     cupsLib().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  int(std::size(wanted)), nullptr, wanted);
-    const std::unique_ptr<ipp_t, FreeIpp> answer(cupsLib().cupsDoRequest(service.http(), request, "/"));
+                            int(std::size(wanted)), nullptr, wanted);
+    const std::unique_ptr<ipp_t, FreeIpp> answer(
+        cupsLib().cupsDoRequest(service.http(), request, "/"));
     if (!answer)
         return {};
-    ipp_attribute_t* state = cupsLib().ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* state =
+        cupsLib().ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
     ipp_attribute_t* message =
         cupsLib().ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
     return {state && cupsLib().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED,
@@ -357,21 +362,23 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
     cups_option_t* options = nullptr;
     int optionCount = 0;
     if (!media.isEmpty())
-        optionCount = cupsLib().cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
-    if (copies > 1)
         optionCount =
-            cupsLib().cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
+            cupsLib().cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
+    if (copies > 1)
+        optionCount = cupsLib().cupsAddOption("copies", QByteArray::number(copies).constData(),
+                                              optionCount, &options);
     const int job =
         cupsLib().cupsCreateJob(http, name.constData(), jobTitle.constData(), optionCount, options);
     cupsLib().cupsFreeOptions(optionCount, options);
     if (job == 0)
         return refusal(service, name);
 
-    const bool sent =
-        cupsLib().cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
-            == HTTP_STATUS_CONTINUE
-        && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
-        && succeeded(cupsLib().cupsFinishDocument(http, name.constData()));
+    const bool sent = cupsLib().cupsStartDocument(http, name.constData(), job, jobTitle.constData(),
+                                                  CUPS_FORMAT_PDF, 1)
+                          == HTTP_STATUS_CONTINUE
+                      && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
+                             == HTTP_STATUS_CONTINUE
+                      && succeeded(cupsLib().cupsFinishDocument(http, name.constData()));
     if (!sent) {
         Handover failure = refusal(service, name);
         if (!service.failed())

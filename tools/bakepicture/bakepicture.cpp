@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bakepicture PICTURE.png OUT.pixels\n");
         return 2;
     }
-    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) {
         std::fprintf(stderr, "bakepicture: cannot read %s\n", argv[1]);
         return 1;
