@@ -277,6 +277,15 @@ message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
 print_dialog() { DIALOG=$(window_named Print); [[ -n $DIALOG ]]; }
 dialog_gone() { [[ -z $(window_named Print) ]]; }
 
+press_print() { # alt+p | clicks: Print by its access key, or ten quick clicks on the button
+    if [[ $1 == clicks ]]; then
+        click_at $(cx 6240 735) $(cy 60 495) # cmdprint's box in twips
+        xdotool click --repeat 9 --delay 1 1
+    else
+        press alt+p
+    fi
+}
+
 expect_print_dialog_cancelled() { # what entry: after Print with no printer
     # The print dialog opens, and no message; Esc cancels it, which prints nothing and says
     # nothing; the program goes on with the same choice and still answers.

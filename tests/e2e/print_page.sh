@@ -80,8 +80,7 @@ ok "a printer set to landscape gets a Letter page turned"
 # when the others come, and they do nothing.
 before=$(cups_documents | wc -l)
 rm -f "$CUPS_OUT"/*.pdf
-click_at $(cx 6240 735) $(cy 60 495)
-xdotool click --repeat 9 --delay 1 1
+press_print clicks
 wait_until 30 _printed || fail "ten clicks: no PDF after 30 s (queue: $(cups_queue))"
 sent=$(($(cups_documents | wc -l) - before))
 ((sent == 1)) || fail "ten quick clicks on Print sent $sent jobs, not one"

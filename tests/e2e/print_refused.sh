@@ -65,12 +65,7 @@ for case in "${cases[@]}"; do
     expect_entry "$what: End" 30
     rm -f "$CUPS_OUT"/*.pdf
     documents=$(cups_documents | wc -l)
-    if [[ $pressing == clicks ]]; then
-        click_at $(cx 6240 735) $(cy 60 495)
-        xdotool click --repeat 9 --delay 1 1
-    else
-        press alt+p
-    fi
+    press_print "$pressing"
     wait_until 10 print_message || fail "$what: Print showed no \"ORVEX - Print\" message"
     IFS=';' read -r -a phrases <<<"$words"
     says "$what" "${phrases[@]}"

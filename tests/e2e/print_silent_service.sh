@@ -29,8 +29,7 @@ for ending in alt+x Escape "close box"; do
     ((took <= 2000)) || fail "$ending: the new choice showed $took ms after Print, not within 2 s"
     echo "   ($ending: the new choice shown $took ms after Print)"
     if [[ $ending == alt+x ]]; then
-        click_at $(cx 6240 735) $(cy 60 495)
-        xdotool click --repeat 9 --delay 1 1
+        press_print clicks
         press shift+Tab # the list has the focus again, after the click on Print
         press Home
         expect_entry "$ending: Home, after ten clicks on Print" 0

@@ -70,12 +70,7 @@ for case in "${cases[@]}"; do
     expect_entry "$what: End" 30
     $during
     if [[ -n $CUPS_OUT ]]; then rm -f "$CUPS_OUT"/*.pdf; fi
-    if [[ $pressing == clicks ]]; then
-        click_at $(cx 6240 735) $(cy 60 495)
-        xdotool click --repeat 9 --delay 1 1
-    else
-        press alt+p
-    fi
+    press_print "$pressing"
     wait_until 10 print_dialog || fail "$what: Alt+P opened no print dialog"
     [[ $(xdotool search --onlyvisible --name '^Print$' | wc -l) == 1 ]] ||
         fail "$what: more than one print dialog"
