@@ -61,16 +61,14 @@ static void sleep_us(long us)
 
 static int managed(Display* dpy)
 {
-    /* Only one client at a time may select SubstructureRedirect on a window: the request fails
-     * with BadAccess while a window manager holds it. */
-    XSetErrorHandler(on_x_error);
-    x_error_seen = 0;
-    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureRedirectMask);
-    XSync(dpy, False);
-    const int held = x_error_seen == BadAccess;
-    XSelectInput(dpy, DefaultRootWindow(dpy), NoEventMask);
-    XSync(dpy, False);
-    return held ? 0 : 1;
+    /* The root's attributes give the union of every client's event mask on it; the client that
+     * selected SubstructureRedirect there is the window manager. Only read: selecting it here to
+     * see whether that fails would hold the redirection for a moment, and a window manager
+     * starting in that moment would find it taken and give up. */
+    XWindowAttributes root;
+    if (!XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &root))
+        return 1;
+    return (root.all_event_masks & SubstructureRedirectMask) ? 0 : 1;
 }
 
 /* The window's title, from _NET_WM_NAME (UTF-8) or else WM_NAME; 1 when it is `title`. */
