@@ -191,8 +191,8 @@ for state in maximized_vert,maximized_horz fullscreen; do
     seen=$(wc -l <"$WORK/window-events.log")
     start=$(now_ms)
     wmctrl -i -r "$WID" -b "add,$state"
-    # A window manager that refuses does nothing to be waited for: a second without a change.
-    if wait_until 1 _acted; then
+    # A window manager that refuses does nothing to be waited for: two seconds without a change.
+    if wait_until 2 _acted; then
         wait_until 3 _back || fail "$state: the window stays at $(geometry "$WID") (frame $(frame_box "$WID")), $(xprop -id "$WID" _NET_WM_STATE); it was at $home_x $home_y $w $h (frame $home_frame)"
         ok "$state: $WM answered; the window was at its size and place $(($(now_ms) - start)) ms after the request"
     else
