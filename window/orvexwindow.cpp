@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "printjob.h"
+#include "programtitle.h"
 #include "units.h"
 #include "windowmanager.h"
 #include "words.h"
@@ -90,7 +91,7 @@ OrvexWindow::OrvexWindow(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("orvex"));
-    setWindowTitle(QStringLiteral("ORVEX"));
+    setWindowTitle(programTitle());
     setWindowIcon(QIcon(QPixmap::fromImage(boardPictures().icon)));
     setFixedSize(kAreaWidth, kAreaHeight);
     // Now that the window's kind and size are settled, the window manager is asked for its
@@ -342,9 +343,15 @@ void OrvexWindow::reportPrint(const PrintOutcome& outcome)
     if (outcome.message.isEmpty())
         return; // printed, or the print dialog cancelled: nothing to say
     const bool waiting = outcome.kind == PrintOutcome::Kind::Waiting;
-    auto* box =
-        new QMessageBox(waiting ? QMessageBox::Information : QMessageBox::Warning,
-                        QStringLiteral("ORVEX - Print"), outcome.message, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(this);
+    box->setIcon(waiting ? QMessageBox::Information : QMessageBox::Warning);
+    box->setWindowTitle(tr("%1 - Print").arg(programTitle()));
+    // The message holds a printer's name and the print service's words, which anyone who runs
+    // a print service chooses: text as given, never markup to render, link or load.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(outcome.message);
+    box->setDetailedText(outcome.details); // in full, where the message had to shorten them
+    box->setStandardButtons(QMessageBox::Ok);
     box->setObjectName(waiting ? QStringLiteral("printWaiting") : QStringLiteral("printFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -11,6 +11,8 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -36,8 +38,10 @@ struct CupsCalls {
     decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
     decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
     decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
-    decltype(&::cupsGetDestMediaDefault) cupsGetDestMediaDefault = nullptr;
+    decltype(&::cupsGetDestMediaByName) cupsGetDestMediaByName = nullptr;
+    decltype(&::cupsGetDestMediaBySize) cupsGetDestMediaBySize = nullptr;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
     decltype(&::cupsLastError) cupsLastError = nullptr;
     decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
     decltype(&::cupsServer) cupsServer = nullptr;
@@ -57,6 +61,10 @@ struct CupsCalls {
     decltype(&::ippGetString) ippGetString = nullptr;
     decltype(&::ippNewRequest) ippNewRequest = nullptr;
     decltype(&::ippPort) ippPort = nullptr;
+    decltype(&::pwgMediaForLegacy) pwgMediaForLegacy = nullptr;
+    decltype(&::pwgMediaForPPD) pwgMediaForPPD = nullptr;
+    decltype(&::pwgMediaForPWG) pwgMediaForPWG = nullptr;
+    decltype(&::pwgMediaForSize) pwgMediaForSize = nullptr;
 };
 
 // The calls, once the library is loaded; null, with `why` set, where it cannot be (not
@@ -84,8 +92,10 @@ const CupsCalls* loadCups(QString* why)
         ORVEX_BIND(cupsFreeDestInfo);
         ORVEX_BIND(cupsFreeDests);
         ORVEX_BIND(cupsFreeOptions);
-        ORVEX_BIND(cupsGetDestMediaDefault);
+        ORVEX_BIND(cupsGetDestMediaByName);
+        ORVEX_BIND(cupsGetDestMediaBySize);
         ORVEX_BIND(cupsGetNamedDest);
+        ORVEX_BIND(cupsGetOption);
         ORVEX_BIND(cupsLastError);
         ORVEX_BIND(cupsLastErrorString);
         ORVEX_BIND(cupsServer);
@@ -105,6 +115,10 @@ const CupsCalls* loadCups(QString* why)
         ORVEX_BIND(ippGetString);
         ORVEX_BIND(ippNewRequest);
         ORVEX_BIND(ippPort);
+        ORVEX_BIND(pwgMediaForLegacy);
+        ORVEX_BIND(pwgMediaForPPD);
+        ORVEX_BIND(pwgMediaForPWG);
+        ORVEX_BIND(pwgMediaForSize);
 #undef ORVEX_BIND
         if (!all) {
             error = library.errorString();
@@ -132,16 +146,20 @@ QString cupsWords()
 
 bool succeeded(ipp_status_t status)
 {
-    // 0x0000 to 0x00FF: done, perhaps with an attribute ignored or substituted.
+    // 0x0000 to 0x01FF: done, perhaps with an attribute ignored or substituted, or with a
+    // warning (the informational codes of IPP).
     return status < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
-// A connection to the print service the user's settings name. A request that waits longer
-// than `patience` for an answer is given up rather than left to libcups's own minute.
+// A connection to the print service the user's settings name. A request that hears nothing
+// from the service for `patience` is given up rather than left to libcups's own minute, and
+// so is every request once StopWaiting is asked for.
 class Service
 {
 public:
-    explicit Service(std::chrono::milliseconds patience)
+    Service(std::chrono::milliseconds patience, StopWaiting* stop)
+        : m_patience(patience)
+        , m_stop(stop)
     {
         // Never a password prompt on the program's terminal: a queue that asks for one
         // refuses the job, and the user is told why.
@@ -151,19 +169,24 @@ public:
         m_address = QString::fromUtf8(cupsLib().cupsServer());
         if (!m_address.startsWith(QLatin1Char('/'))) // else a local socket
             m_address += QLatin1Char(':') + QString::number(cupsLib().ippPort());
+        if (m_stop->requested()) {
+            m_stopped = true;
+            return;
+        }
         const auto started = std::chrono::steady_clock::now();
-        m_http =
-            cupsLib().httpConnect2(cupsLib().cupsServer(), cupsLib().ippPort(), nullptr, AF_UNSPEC,
-                                   cupsLib().cupsEncryption(), 1, int(patience.count()), nullptr);
+        m_http = cupsLib().httpConnect2(cupsLib().cupsServer(), cupsLib().ippPort(), nullptr,
+                                        AF_UNSPEC, cupsLib().cupsEncryption(), 1,
+                                        int(patience.count()), m_stop->connectFlag());
         if (!m_http) {
-            // Refused at once: nothing listens there. Still unanswered when patience ran out:
-            // something is there, and silent.
-            m_silent = std::chrono::steady_clock::now() - started >= patience;
+            // Stopped; or refused at once: nothing listens there; or still unanswered when
+            // patience ran out: something is there, and silent.
+            m_stopped = m_stop->requested();
+            m_silent = !m_stopped && std::chrono::steady_clock::now() - started >= patience;
             m_error = cupsWords();
             return;
         }
-        cupsLib().httpSetTimeout(m_http, std::chrono::duration<double>(patience).count(),
-                                 &Service::giveUp, this);
+        cupsLib().httpSetTimeout(m_http, std::chrono::duration<double>(kPoll).count(),
+                                 &Service::stillWaiting, this);
     }
     ~Service()
     {
@@ -174,22 +197,52 @@ public:
     Service& operator=(const Service&) = delete;
 
     http_t* http() const { return m_http; }
-    /// The service did not answer in time, or broke the connection off.
-    bool failed() const { return m_silent || (m_http && cupsLib().httpError(m_http) != 0); }
+    /// The service did not answer, or stopped reading, for the whole patience; or it broke
+    /// the connection off; or the wait was stopped.
+    bool failed() const
+    {
+        return m_silent || m_stopped || (m_http && cupsLib().httpError(m_http) != 0);
+    }
+    /// StopWaiting was asked for while this connection waited.
+    bool stopped() const { return m_stopped; }
     /// Why there is no connection.
     QString error() const { return m_error; }
     /// The service the user's settings lead to (CUPS_SERVER, client.conf), by its address.
     QString address() const { return m_address; }
 
 private:
-    static int giveUp(http_t*, void* self)
+    // How often a wait looks up from the service to see whether it is to stop.
+    static constexpr std::chrono::milliseconds kPoll{100};
+
+    // libcups calls this each time the service has been silent (no answer, or not reading
+    // what is sent) for kPoll; 0 stops the wait.
+    static int stillWaiting(http_t*, void* self) { return static_cast<Service*>(self)->wait(); }
+    int wait()
     {
-        static_cast<Service*>(self)->m_silent = true;
-        return 0; // stop waiting
+        if (m_stop->requested()) {
+            m_stopped = true;
+            return 0;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        // Called again a poll later: the same silence goes on. Called after a longer gap: the
+        // service spoke or read meanwhile, and a new silence began a poll ago.
+        if (now - m_lastSilentPoll > 3 * kPoll)
+            m_silentSince = now - kPoll;
+        m_lastSilentPoll = now;
+        if (now - m_silentSince >= m_patience) {
+            m_silent = true;
+            return 0;
+        }
+        return 1;
     }
 
+    std::chrono::milliseconds m_patience;
+    StopWaiting* m_stop;
     http_t* m_http = nullptr;
     bool m_silent = false;
+    bool m_stopped = false;
+    std::chrono::steady_clock::time_point m_silentSince;
+    std::chrono::steady_clock::time_point m_lastSilentPoll;
     QString m_error;
     QString m_address;
 };
@@ -200,50 +253,79 @@ struct FreeDest {
 struct FreeDestInfo {
     void operator()(cups_dinfo_t* info) const { cupsLib().cupsFreeDestInfo(info); }
 };
+struct FreeIpp {
+    void operator()(ipp_t* ipp) const { cupsLib().ippDelete(ipp); }
+};
 using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
 using DestInfo = std::unique_ptr<cups_dinfo_t, FreeDestInfo>;
 
-// The paper a queue is loaded with by default, as it lies for the page: its size, the margins
-// the printer cannot print on, and the orientation jobs get unless they ask for another.
-QPageLayout defaultLayout(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QString* media)
+// Paper by any of the names CUPS takes for it: PWG ("iso_a4_210x297mm"), PPD ("A4", "Letter",
+// "Custom.100x150mm") or legacy ("na-letter"). A value may list a tray or a type after the
+// size ("A4,Tray1"): the first name that is a size counts.
+const pwg_media_t* paperNamed(const QByteArray& value)
 {
-    QPageSize paper;
-    QMarginsF margins; // millimetres, on the paper held upright
-    cups_size_t size{};
+    for (const QByteArray& name : value.split(',')) {
+        const QByteArray trimmed = name.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        for (auto lookUp : {cupsLib().pwgMediaForPWG, cupsLib().pwgMediaForPPD,
+                            cupsLib().pwgMediaForLegacy})
+            if (const pwg_media_t* paper = lookUp(trimmed.constData()))
+                return paper;
+    }
+    return nullptr;
+}
+
+// A queue's paper: the user's choice for the queue (lpoptions media, or PageSize as a desktop's
+// printer settings write it), else the printer's own default, else the user's country's; with
+// the margins the printer keeps on it, and the way it turns the page.
+PrinterQueue queueOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
+{
+    PrinterQueue queue;
+    queue.name = QString::fromUtf8(dest->name);
+    const auto userChoice = [&](const char* option) {
+        return QByteArray(cupsLib().cupsGetOption(option, dest->num_options, dest->options));
+    };
+    const auto printerDefault = [&](const char* attribute) -> ipp_attribute_t* {
+        return info ? cupsLib().cupsFindDestDefault(http, dest, info, attribute) : nullptr;
+    };
+
+    const pwg_media_t* paper = paperNamed(userChoice("media"));
+    if (!paper)
+        paper = paperNamed(userChoice("PageSize"));
+    if (!paper) {
+        if (ipp_attribute_t* media = printerDefault("media"))
+            paper = paperNamed(QByteArray(cupsLib().ippGetString(media, 0, nullptr)));
+    }
+    if (!paper)
+        return {queue.name, countryPaperLayout(), {}};
+
+    // Hundredths of a millimetre, as CUPS gives sizes and margins.
+    const QSizeF size(paper->width / 100.0, paper->length / 100.0);
+    queue.media = QString::fromUtf8(paper->pwg);
+    QMarginsF margins;
+    cups_size_t known{};
     if (info
-        && cupsLib().cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
-        // In hundredths of a millimetre; a standard size is recognised as such (Letter, A4).
-        paper = QPageSize(QSizeF(size.width, size.length) / 100.0, QPageSize::Millimeter);
-        margins = QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
-        *media = QString::fromUtf8(size.media);
-    } else {
-        // A queue that names no paper: the paper of the user's country.
-        paper =
-            QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                 : QPageSize::A4);
+        && (cupsLib().cupsGetDestMediaByName(http, dest, info, paper->pwg,
+                                             CUPS_MEDIA_FLAGS_DEFAULT, &known)
+            || cupsLib().cupsGetDestMediaBySize(http, dest, info, paper->width, paper->length,
+                                                CUPS_MEDIA_FLAGS_DEFAULT, &known)))
+        margins = QMarginsF(known.left, known.top, known.right, known.bottom) / 100.0;
+
+    int turn = userChoice("orientation-requested").toInt();
+    if (turn == 0) {
+        ipp_attribute_t* orientation = printerDefault("orientation-requested");
+        turn = orientation ? cupsLib().ippGetInteger(orientation, 0) : 0;
     }
-    ipp_attribute_t* orientation =
-        info ? cupsLib().cupsFindDestDefault(http, dest, info, "orientation-requested") : nullptr;
-    const int requested =
-        orientation ? cupsLib().ippGetInteger(orientation, 0) : IPP_ORIENT_PORTRAIT;
-    if (requested == IPP_ORIENT_LANDSCAPE || requested == IPP_ORIENT_REVERSE_LANDSCAPE) {
-        // The page turned a quarter anticlockwise on the paper: its top lies along the
-        // paper's left edge, its left along the paper's bottom.
-        return QPageLayout(
-            paper, QPageLayout::Landscape,
-            QMarginsF(margins.bottom(), margins.left(), margins.top(), margins.right()),
-            QPageLayout::Millimeter);
-    }
-    return QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    if (turn < int(PaperTurn::Portrait) || turn > int(PaperTurn::ReversePortrait))
+        turn = int(PaperTurn::Portrait);
+    queue.layout = layoutOnPaper(QPageSize(size, QPageSize::Millimeter), margins, PaperTurn(turn));
+    return queue;
 }
 
 struct PrinterState {
     bool paused = false;
     QString message; ///< what the printer's administrator or driver says of it, if anything
-};
-
-struct FreeIpp {
-    void operator()(ipp_t* ipp) const { cupsLib().ippDelete(ipp); }
 };
 
 PrinterState printerState(const Service& service, const QByteArray& queue)
@@ -274,10 +356,16 @@ Handover refusal(const Service& service, const QByteArray& queue)
     using Result = Handover::Result;
     const ipp_status_t status = cupsLib().cupsLastError();
     const QString words = cupsWords();
+    if (service.stopped())
+        return {Result::Stopped, {}, service.address()};
     if (service.failed() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return {Result::NoAnswer, words, service.address()};
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return {Result::NotAccepting, printerState(service, queue).message, service.address()};
+    // A queue deleted since it was looked up: libcups words that as a missing file.
+    if (status == IPP_STATUS_ERROR_NOT_FOUND
+        || !Dest(cupsLib().cupsGetNamedDest(service.http(), queue.constData(), nullptr)))
+        return {Result::Gone, {}, service.address()};
     return {Result::Refused, words, service.address()};
 }
 
@@ -317,72 +405,140 @@ QByteArray pagePdf(const QPageLayout& layout, const PaintPicture& paint, const Q
     return document.data();
 }
 
-DefaultPrinter findDefaultPrinter(std::chrono::milliseconds patience)
+QPageLayout layoutOnPaper(const QPageSize& paper, const QMarginsF& margins, PaperTurn turn)
 {
-    using Result = DefaultPrinter::Result;
+    const qreal left = margins.left(), top = margins.top(), right = margins.right(),
+                bottom = margins.bottom();
+    const auto layout = [&](QPageLayout::Orientation orientation, QMarginsF page) {
+        return QPageLayout(paper, orientation, page, QPageLayout::Millimeter);
+    };
+    switch (turn) {
+    case PaperTurn::Portrait:
+        break;
+    case PaperTurn::Landscape: // the page's top on the paper's left edge, its left on the bottom
+        return layout(QPageLayout::Landscape, {bottom, left, top, right});
+    case PaperTurn::ReverseLandscape: // the page's top on the paper's right edge, its left on top
+        return layout(QPageLayout::Landscape, {top, right, bottom, left});
+    case PaperTurn::ReversePortrait: // upside down
+        return layout(QPageLayout::Portrait, {right, bottom, left, top});
+    }
+    return layout(QPageLayout::Portrait, margins);
+}
+
+QPageLayout countryPaperLayout()
+{
+    const bool us = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF());
+}
+
+void StopWaiting::request()
+{
+    std::atomic_ref<int>(m_flag).store(1);
+}
+
+bool StopWaiting::requested() const
+{
+    return std::atomic_ref<int>(const_cast<int&>(m_flag)).load() != 0;
+}
+
+QString mediaName(const QPageSize& paper)
+{
+    if (!loadCups(nullptr))
+        return {};
+    const QSizeF size = paper.size(QPageSize::Millimeter) * 100.0;
+    const pwg_media_t* media =
+        cupsLib().pwgMediaForSize(int(std::lround(size.width())), int(std::lround(size.height())));
+    return media ? QString::fromUtf8(media->pwg) : QString();
+}
+
+FoundPrinter findPrinter(const QString& name, std::chrono::milliseconds patience,
+                         StopWaiting* stop)
+{
+    using Result = FoundPrinter::Result;
     QString why;
     if (!loadCups(&why))
         return {Result::NoService, {}, why, {}};
-    const Service service(patience);
+    const Service service(patience, stop);
+    if (service.stopped())
+        return {Result::Stopped, {}, {}, service.address()};
     if (!service.http())
         return {service.failed() ? Result::NoAnswer : Result::NoService,
                 {},
                 service.error(),
                 service.address()};
-    // The user's own choice first (PRINTER, LPDEST, lpoptions), else the service's default.
-    const Dest dest(cupsLib().cupsGetNamedDest(service.http(), nullptr, nullptr));
+    // With no name, the user's own choice first (PRINTER, LPDEST, lpoptions), else the
+    // service's default. With the user's options for that queue (lpoptions) either way.
+    const QByteArray wanted = name.toUtf8();
+    const Dest dest(cupsLib().cupsGetNamedDest(service.http(),
+                                               name.isEmpty() ? nullptr : wanted.constData(),
+                                               nullptr));
+    const auto unanswered = [&] {
+        return FoundPrinter{service.stopped() ? Result::Stopped : Result::NoAnswer,
+                            {},
+                            cupsWords(),
+                            service.address()};
+    };
     if (!dest)
-        return {service.failed() ? Result::NoAnswer : Result::NoDefault,
-                {},
-                cupsWords(),
-                service.address()};
+        return service.failed() ? unanswered()
+                                : FoundPrinter{Result::NoDefault, {}, cupsWords(), service.address()};
     const DestInfo info(cupsLib().cupsCopyDestInfo(service.http(), dest.get()));
-    PrinterQueue queue;
-    queue.name = QString::fromUtf8(dest->name);
-    queue.layout = defaultLayout(service.http(), dest.get(), info.get(), &queue.media);
+    PrinterQueue queue = queueOf(service.http(), dest.get(), info.get());
     if (service.failed())
-        return {Result::NoAnswer, {}, cupsWords(), service.address()};
-    return {Result::Found, queue, {}, service.address()};
+        return unanswered();
+    return {Result::Found, std::move(queue), {}, service.address()};
 }
 
 Handover handOver(const QString& queue, const QByteArray& pdf, const QString& title,
-                  const QString& media, int copies, std::chrono::milliseconds patience)
+                  const JobOptions& options, std::chrono::milliseconds patience,
+                  StopWaiting* stop)
 {
     using Result = Handover::Result;
     QString why;
     if (!loadCups(&why))
         return {Result::NoAnswer, why, {}};
-    const Service service(patience);
+    const Service service(patience, stop);
+    if (service.stopped())
+        return {Result::Stopped, {}, service.address()};
     if (!service.http())
         return {Result::NoAnswer, service.error(), service.address()};
     http_t* http = service.http();
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
 
-    cups_option_t* options = nullptr;
+    cups_option_t* cupsOptions = nullptr;
     int optionCount = 0;
-    if (!media.isEmpty())
-        optionCount =
-            cupsLib().cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
-    if (copies > 1)
-        optionCount = cupsLib().cupsAddOption("copies", QByteArray::number(copies).constData(),
-                                              optionCount, &options);
-    const int job =
-        cupsLib().cupsCreateJob(http, name.constData(), jobTitle.constData(), optionCount, options);
-    cupsLib().cupsFreeOptions(optionCount, options);
+    for (const auto& [option, value] : options)
+        optionCount = cupsLib().cupsAddOption(option.constData(), value.constData(), optionCount,
+                                              &cupsOptions);
+    const int job = cupsLib().cupsCreateJob(http, name.constData(), jobTitle.constData(),
+                                            optionCount, cupsOptions);
+    cupsLib().cupsFreeOptions(optionCount, cupsOptions);
     if (job == 0)
         return refusal(service, name);
 
+    // A service that stops reading half-way, or never confirms the document, has not got the
+    // page: libcups may call such a document finished, so the connection's own state decides.
     const bool sent = cupsLib().cupsStartDocument(http, name.constData(), job, jobTitle.constData(),
                                                   CUPS_FORMAT_PDF, 1)
                           == HTTP_STATUS_CONTINUE
                       && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
                              == HTTP_STATUS_CONTINUE
-                      && succeeded(cupsLib().cupsFinishDocument(http, name.constData()));
+                      && succeeded(cupsLib().cupsFinishDocument(http, name.constData()))
+                      && !service.failed();
     if (!sent) {
         Handover failure = refusal(service, name);
-        if (!service.failed())
+        if (failure.result == Result::Stopped)
+            return failure; // the program is ending: the service drops a job cut off half-way
+        // The job waits for the rest of its document: cancel it, on a connection of its own
+        // where this one is broken or stuck.
+        if (!service.failed()) {
             cupsLib().cupsCancelJob2(http, name.constData(), job, 0);
+        } else {
+            const Service fresh(patience, stop);
+            if (fresh.http())
+                cupsLib().cupsCancelJob2(fresh.http(), name.constData(), job, 0);
+        }
         return failure;
     }
     // The job is in the queue; a paused printer keeps it there until it is resumed.

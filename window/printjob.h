@@ -28,11 +28,15 @@ struct PrintOutcome {
         Failed,    ///< nothing was printed
     };
     Kind kind = Kind::Printed;
-    QString message; ///< what the user is told; empty where nothing needs saying
+    QString message; ///< what the user is told, as plain text; empty where nothing needs saying
+    /// Words from outside the program (a printer's name, the print service's reason) that the
+    /// message had to shorten to fit the screen, in full; empty where none was shortened.
+    QString details;
 };
 
 /// Prints the window's picture on the default printer, on that printer's own paper; with no
-/// usable default printer, on the printer or PDF file the user picks in the print dialog.
+/// usable default printer, or when asked to, on the printer or PDF file the user picks in the
+/// print dialog, with every choice made there.
 class PrintJob : public QObject
 {
     Q_OBJECT
@@ -43,13 +47,15 @@ public:
 
     /// `window` is the parent of the print dialog.
     explicit PrintJob(QWidget* window, std::chrono::milliseconds patience = kPatience);
-    /// Waits for a hand-over in progress to come back (at most a few times the patience).
+    /// Stops a call to the print service in progress and waits for it (a fraction of a second).
     ~PrintJob() override;
 
     /// A press of Print: starts printing the picture that `capture` takes then, unless a job
     /// is on its way or the press is part of a burst after one that sent a page. Returns
     /// whether it started a job.
     bool press(const std::function<PaintPicture()>& capture);
+    /// The same through the print dialog, whatever the default printer.
+    bool pressWithDialog(const std::function<PaintPicture()>& capture);
     /// A job is on its way: the printer is being looked up, chosen or handed the page.
     bool busy() const { return m_stage != Stage::Idle; }
 
@@ -61,10 +67,10 @@ private:
     enum class Stage { Idle, FindingPrinter, Choosing, HandingOver };
 
     template <typename Work, typename Then> void runAside(Work work, Then then);
-    void printerFound(const DefaultPrinter& found);
+    bool start(const std::function<PaintPicture()>& capture);
+    void printerFound(const FoundPrinter& found);
     void chooseInDialog();
-    void handOverTo(const QString& queue, const QPageLayout& layout, const QString& media,
-                    int copies);
+    void handOverTo(const QString& queue, const QPageLayout& layout, const JobOptions& options);
     void saveAsPdf(const QString& fileName, const QPageLayout& layout);
     void finish(const PrintOutcome& outcome);
 
@@ -75,6 +81,7 @@ private:
     bool m_lastSent = false;                           ///< the last job sent its page
     PaintPicture m_picture; ///< the window's picture as it was when Print was pressed
     std::thread m_aside;    ///< the call to the print service (or the file) in progress
+    StopWaiting m_stop;     ///< asked for when the program ends
 };
 
 } // namespace orvex
