@@ -193,7 +193,7 @@ std::optional<Caps> rowsFromWords(const Tokens& all)
     const Tokens t = core(all, {"rows", "row"});
     std::uint8_t rows = 0;
     for (const std::string& w : t) {
-        if (w == "and")
+        if (w == "and" || w == "row" || w == "rows")
             continue;
         for (char c : w) {
             if (c < 'a' || c > 'e')

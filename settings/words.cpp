@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "reading.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -7,9 +9,6 @@ namespace orvex {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\n\r\f\v";
-
-// Wide enough for "JP10" and two spaces: the settings line up under one another.
-constexpr std::size_t kJumperColumn = 6;
 
 char lower(char c)
 {
@@ -52,20 +51,12 @@ std::string_view ProcessorName(std::string_view listText)
 std::optional<std::string> SettingInWords(std::string_view listText, std::int32_t tag)
 {
     const std::optional<int> setting = GetSettingNumber(tag);
-    const std::optional<PinStates> states = setting ? GetPinStates(*setting) : std::nullopt;
-    if (!states)
+    const std::optional<BoardReading> reading = setting ? ReadingOfSetting(*setting) : std::nullopt;
+    if (!reading)
         return std::nullopt;
-    // Every row of the table has its words (checked where the words are defined).
-    const SettingWords words = *DescribePins(*states);
     std::string text(ProcessorName(listText));
     text += '\n';
-    for (const JumperInWords& j : words) {
-        text += j.jumper;
-        text.append(kJumperColumn - j.jumper.size(), ' ');
-        text += j.words;
-        text += '\n';
-    }
-    return text;
+    return text + ReadingAsLines(*reading);
 }
 
 std::string ProcessorInWords(std::size_t index)

@@ -145,6 +145,11 @@ inline constexpr std::array<ChartRow, 29> kChart = {{
 }};
 // clang-format on
 
+// JP4 and JP11, which no setting moves, in the chart's words: JP4 keeps its cap on pins 1 and 2
+// (moved to 2-3 only to clear the CMOS), JP11 has none.
+inline constexpr const char* kJp4Words = "1-2";
+inline constexpr const char* kJp11Words = "open";
+
 inline QString settingRow(int setting)
 {
     return QString::fromLatin1(kSettingRows.at(std::size_t(setting)));
@@ -178,7 +183,7 @@ inline QRgb pinColour(const QString& row, int index)
 }
 
 // Settings written out whole, as a reader would type them from the chart: the name as the
-// list shows it, without the spaces at its ends, then one line for each driven jumper.
+// list shows it, without the spaces at its ends, then one line for each of the eleven jumpers.
 struct WrittenOut {
     int entry; // in the processor list, from 0
     const char* words;
@@ -190,67 +195,79 @@ inline constexpr std::array<WrittenOut, 6> kWrittenOut = {{
       "JP1   pins 1 to 4 closed\n"
       "JP2   open\n"
       "JP3   closed\n"
+      "JP4   1-2\n"
       "JP5   1-2\n"
       "JP6   2-3\n"
       "JP7   1-2\n"
       "JP8   2-3\n"
       "JP9   rows B, C, E closed\n"
-      "JP10  open\n"},
+      "JP10  open\n"
+      "JP11  open\n"},
     {9, // MMX 200: JP9 row B alone, JP1 3 to 6
       "INTEL MMX 200 MHz (2.8/3.3v)\n"
       "JP1   pins 3 to 6 closed\n"
       "JP2   closed\n"
       "JP3   open\n"
+      "JP4   1-2\n"
       "JP5   1-2\n"
       "JP6   2-3\n"
       "JP7   1-2\n"
       "JP8   2-3\n"
       "JP9   row B closed\n"
-      "JP10  open\n"},
+      "JP10  open\n"
+      "JP11  open\n"},
     {11, // Cyrix 120+: JP10 closed, four JP9 rows; doubled spaces inside the name kept
       "CYRIX 6x86  120+  100 MHz 3.52V\n"
       "JP1   pins 1 to 4 closed\n"
       "JP2   open\n"
       "JP3   closed\n"
+      "JP4   1-2\n"
       "JP5   1-2\n"
       "JP6   2-3\n"
       "JP7   2-3\n"
       "JP8   2-3\n"
       "JP9   rows B, C, D, E closed\n"
-      "JP10  closed\n"},
+      "JP10  closed\n"
+      "JP11  open\n"},
     {17, // 6x86L 200+
       "CYRIX 6x86L 200+ 150 MHz Dual Voltages (2.8/3.3V)\n"
       "JP1   pins 3 to 6 closed\n"
       "JP2   open\n"
       "JP3   closed\n"
+      "JP4   1-2\n"
       "JP5   2-3\n"
       "JP6   1-2\n"
       "JP7   2-3\n"
       "JP8   1-2\n"
       "JP9   row B closed\n"
-      "JP10  closed\n"},
+      "JP10  closed\n"
+      "JP11  open\n"},
     {20, // 6x86 MX PR200 75MHz: JP5 2-3
       "CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)\n"
       "JP1   pins 3 to 6 closed\n"
       "JP2   open\n"
       "JP3   closed\n"
+      "JP4   1-2\n"
       "JP5   2-3\n"
       "JP6   1-2\n"
       "JP7   2-3\n"
       "JP8   1-2\n"
       "JP9   rows B, E closed\n"
-      "JP10  closed\n"},
+      "JP10  closed\n"
+      "JP11  open\n"},
     {30, // the list's last
       "AMD K6 MMX PR233   233MHz ( 3.2v)\n"
       "JP1   pins 3 to 6 closed\n"
       "JP2   open\n"
       "JP3   open\n"
+      "JP4   1-2\n"
       "JP5   1-2\n"
       "JP6   2-3\n"
       "JP7   1-2\n"
       "JP8   2-3\n"
       "JP9   rows B, C closed\n"
-      "JP10  open\n"},
+      "JP10  open\n"
+      "JP11  open\n"},
 }};
 // clang-format on
 

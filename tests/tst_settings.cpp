@@ -2,12 +2,17 @@
 
 #include "catalogue.h"
 #include "jumpers.h"
+#include "reading.h"
 #include "words.h"
 
 #include "boardpoints.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +21,7 @@ using namespace orvex;
 
 Q_DECLARE_METATYPE(orvex::ShowResult)
 Q_DECLARE_METATYPE(orvex::WhichOutcome)
+Q_DECLARE_METATYPE(orvex::ReadLine::Outcome)
 
 namespace {
 
@@ -97,6 +103,88 @@ std::string threePin(const char* closed) // "1-2" or "2-3"
     return QByteArray(closed) == "1-2" ? "CCO" : "OCC";
 }
 
+// The chart's words for JP1 and JP9 as the tests' chart abbreviates them ("1 to 4", "B, C").
+QString jp1Words(const char* pins)
+{
+    return QStringLiteral("pins %1 closed").arg(QLatin1String(pins));
+}
+
+QString jp9Words(const char* rows)
+{
+    const QString r = QString::fromLatin1(rows);
+    return (r.contains(QLatin1Char(',')) ? QStringLiteral("rows %1 closed")
+                                         : QStringLiteral("row %1 closed"))
+        .arg(r);
+}
+
+// A setting jumper by jumper in the chart's words: {"JP6": "2-3", ...}, JP4 and JP11 too.
+using WordsOf = QMap<QString, QString>;
+
+WordsOf chartWords(int setting)
+{
+    const boardpoints::ChartRow& c = boardpoints::kChart.at(std::size_t(setting - 1));
+    return {{"JP1", jp1Words(c.jp1)},
+            {"JP2", c.jp2},
+            {"JP3", c.jp3},
+            {"JP4", boardpoints::kJp4Words},
+            {"JP5", c.jp5},
+            {"JP6", c.jp6},
+            {"JP7", c.jp7},
+            {"JP8", c.jp8},
+            {"JP9", jp9Words(c.jp9)},
+            {"JP10", c.jp10},
+            {"JP11", boardpoints::kJp11Words}};
+}
+
+// How many of the driven jumpers in `words` the chart sets otherwise for entry `entry`.
+int distance(const WordsOf& words, int entry)
+{
+    const WordsOf chart = chartWords(boardpoints::kEntrySetting.at(std::size_t(entry)));
+    int differing = 0;
+    for (auto it = words.begin(); it != words.end(); ++it)
+        if (it.key() != QLatin1String("JP4") && it.key() != QLatin1String("JP11")
+            && chart.value(it.key()) != it.value())
+            ++differing;
+    return differing;
+}
+
+QList<int> entriesAtDistance(const WordsOf& words, int d)
+{
+    QList<int> entries;
+    for (int e = 0; e < int(boardpoints::kEntrySetting.size()); ++e)
+        if (distance(words, e) == d)
+            entries << e;
+    return entries;
+}
+
+QList<int> entriesWith(const WordsOf& words)
+{
+    return entriesAtDistance(words, 0);
+}
+
+// The board read from words, each jumper's words read as a person's would be.
+BoardReading readingFromChart(const WordsOf& words)
+{
+    BoardReading r;
+    for (auto it = words.begin(); it != words.end(); ++it) {
+        const std::optional<Jumper> j = JumperNamed(it.key().toStdString());
+        if (!j)
+            qFatal("no jumper %s", qPrintable(it.key()));
+        r[*j] = CapsFromWords(*j, it.value().toStdString());
+        if (!r[*j])
+            qFatal("%s: \"%s\" unreadable", qPrintable(it.key()), qPrintable(it.value()));
+    }
+    return r;
+}
+
+QList<int> indexes(const std::vector<std::size_t>& entries)
+{
+    QList<int> out;
+    for (std::size_t e : entries)
+        out << int(e);
+    return out;
+}
+
 } // namespace
 
 class TestSettings : public QObject
@@ -122,10 +210,28 @@ private slots:
     void words();
     void wordsAsWritten_data();
     void wordsAsWritten();
-    void jp9Rows_data();
-    void jp9Rows();
-    void unwordableStates_data();
-    void unwordableStates();
+    void capsInWords_data();
+    void capsInWords();
+    void everyStateHasItsOwnWords_data();
+    void everyStateHasItsOwnWords();
+    void pinsNoCapLeaves_data();
+    void pinsNoCapLeaves();
+    void readingDrawn_data();
+    void readingDrawn();
+    void click_data();
+    void click();
+    void everyStateByClicks();
+    void capsFromWords_data();
+    void capsFromWords();
+    void readJumperLine_data();
+    void readJumperLine();
+    void identifyEveryEntry_data();
+    void identifyEveryEntry();
+    void identifyMisread_data();
+    void identifyMisread();
+    void identifyPartial_data();
+    void identifyPartial();
+    void identifyInWords();
     void noWordsWithoutARow_data();
     void noWordsWithoutARow();
     void findProcessor_data();
@@ -335,23 +441,21 @@ void TestSettings::showJumpersReadsAfresh()
     QCOMPARE(view.writes, first);
 }
 
-// The words the chart row of a setting reads as, for the processor called `name`.
+// The words the chart row of a setting reads as, for the processor called `name`: all eleven
+// jumpers, JP4 and JP11 as they always are.
 QString chartInWords(const QString& name, const boardpoints::ChartRow& c)
 {
     const auto line = [](const char* jumper, const QString& words) {
         return QStringLiteral("%1%2\n").arg(QLatin1String(jumper), -6).arg(words);
     };
-    const QString jp9 = QString::fromLatin1(c.jp9);
-    return name + QLatin1Char('\n') + line("JP1", QStringLiteral("pins %1 closed").arg(c.jp1))
-           + line("JP2", c.jp2) + line("JP3", c.jp3) + line("JP5", c.jp5) + line("JP6", c.jp6)
-           + line("JP7", c.jp7) + line("JP8", c.jp8)
-           + line("JP9", (jp9.contains(QLatin1Char(',')) ? QStringLiteral("rows %1 closed")
-                                                         : QStringLiteral("row %1 closed"))
-                             .arg(jp9))
-           + line("JP10", c.jp10);
+    return name + QLatin1Char('\n') + line("JP1", jp1Words(c.jp1)) + line("JP2", c.jp2)
+           + line("JP3", c.jp3) + line("JP4", boardpoints::kJp4Words) + line("JP5", c.jp5)
+           + line("JP6", c.jp6) + line("JP7", c.jp7) + line("JP8", c.jp8)
+           + line("JP9", jp9Words(c.jp9)) + line("JP10", c.jp10)
+           + line("JP11", boardpoints::kJp11Words);
 }
 
-// Every processor of the list in words, against the chart: name, then JP1 to JP10.
+// Every processor of the list in words, against the chart: name, then JP1 to JP11.
 void TestSettings::words_data()
 {
     QTest::addColumn<int>("entry");
@@ -375,6 +479,10 @@ void TestSettings::words()
     const std::optional<std::string> fromList = SettingInWords(kList[entry].text, kList[entry].tag);
     QVERIFY(fromList.has_value());
     QCOMPARE(QString::fromStdString(*fromList), expected);
+    // And so does the board read as the chart sets it for that entry.
+    QCOMPARE(QString::fromLatin1(kList[entry].text).trimmed() + QLatin1Char('\n')
+                 + QString::fromStdString(ReadingAsLines(ReadingOfEntry(std::size_t(entry)))),
+             expected);
 }
 
 // A few settings written out whole, as a reader would type them from the chart.
@@ -393,76 +501,126 @@ void TestSettings::wordsAsWritten()
     QCOMPARE(QString::fromStdString(ProcessorInWords(std::size_t(entry))), expected);
 }
 
-// Every choice of rows C, D and E on JP9 (row B always capped), the ones no setting uses too.
-void TestSettings::jp9Rows_data()
+// Every state a jumper can be in on a real board, the chart's and the others, in words.
+void TestSettings::capsInWords_data()
 {
-    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("jumper");
+    QTest::addColumn<QString>("pins"); // the closed pins of the jumper, e.g. "23" or "B1 B2"
     QTest::addColumn<QString>("expected");
-    QTest::newRow("B") << "B"
-                       << "row B closed";
-    QTest::newRow("B, C") << "BC"
-                          << "rows B, C closed";
-    QTest::newRow("B, D") << "BD"
-                          << "rows B, D closed";
-    QTest::newRow("B, E") << "BE"
-                          << "rows B, E closed";
-    QTest::newRow("B, C, D") << "BCD"
-                             << "rows B, C, D closed";
-    QTest::newRow("B, C, E") << "BCE"
-                             << "rows B, C, E closed";
-    QTest::newRow("B, D, E") << "BDE"
-                             << "rows B, D, E closed";
-    QTest::newRow("B, C, D, E") << "BCDE"
-                                << "rows B, C, D, E closed";
+    const auto add = [](const char* jumper, const char* pins, const char* words) {
+        QTest::addRow("%s %s", jumper, words) << jumper << pins << words;
+    };
+    add("JP6", "1 2", "1-2");
+    add("JP6", "2 3", "2-3");
+    add("JP6", "", "open");
+    add("JP5", "2 3", "2-3");
+    add("JP4", "2 3", "2-3"); // clearing the CMOS
+    add("JP2", "1 2", "closed");
+    add("JP2", "", "open");
+    add("JP11", "1 2", "closed");
+    add("JP10", "", "open");
+    add("JP9", "B1 B2", "row B closed");
+    add("JP9", "B1 B2 C1 C2 E1 E2", "rows B, C, E closed");
+    add("JP9", "A1 A2", "row A closed");
+    add("JP9", "A1 A2 B1 B2 C1 C2 D1 D2 E1 E2", "rows A, B, C, D, E closed");
+    add("JP9", "C1 C2 D1 D2", "rows C, D closed");
+    add("JP9", "", "open");
+    add("JP1", "1 2 3 4", "pins 1 to 4 closed");
+    add("JP1", "3 4 5 6", "pins 3 to 6 closed");
+    add("JP1", "1 2 3 4 5 6", "pins 1 to 6 closed");
+    add("JP1", "1 2", "pins 1-2 closed");
+    add("JP1", "3 4", "pins 3-4 closed");
+    add("JP1", "5 6", "pins 5-6 closed");
+    add("JP1", "1 2 5 6", "pins 1-2, 5-6 closed");
+    add("JP1", "", "open");
 }
 
-void TestSettings::jp9Rows()
+void TestSettings::capsInWords()
 {
-    QFETCH(QString, rows);
+    QFETCH(QString, jumper);
+    QFETCH(QString, pins);
     QFETCH(QString, expected);
-    PinStates states = *GetPinStates(3);
-    for (std::size_t i = 0; i < boardpoints::kDriven.size(); ++i) {
-        const QString name = QLatin1String(boardpoints::kDriven[i]);
-        if (name.endsWith(QLatin1String("jp9")))
-            states[i] = rows.contains(name.at(0).toUpper()) ? PinState::Closed : PinState::Open;
-    }
-    const std::optional<SettingWords> words = DescribePins(states);
-    QVERIFY(words.has_value());
-    QCOMPARE(qs((*words)[7].jumper), QStringLiteral("JP9"));
-    QCOMPARE(qs((*words)[7].words), expected);
+    const std::optional<Jumper> j = JumperNamed(jumper.toStdString());
+    QVERIFY(j);
+    // The caps whose pins are the closed ones given, through the drawing's marks.
+    MarkStates marks{};
+    const QStringList closed = pins.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
+        marks[i] = qs(AllPinMarks[i].jumper) == jumper && closed.contains(qs(AllPinMarks[i].pin))
+                       ? PinState::Closed
+                       : PinState::Open;
+    const std::optional<Caps> caps = ReadingOfMarks(marks)[*j];
+    QVERIFY(caps);
+    QCOMPARE(QString::fromStdString(CapsInWords(*j, *caps)), expected);
+    // The words read back as the same caps, and the caps draw the same pins.
+    QCOMPARE(CapsFromWords(*j, expected.toStdString()), caps);
+    BoardReading r;
+    r[*j] = caps;
+    QCOMPARE(MarksOf(r), marks);
 }
 
-// Pin states the chart has no words for: one pin of setting 3 turned over, or a few.
-void TestSettings::unwordableStates_data()
+// Every state of every jumper: its words read back as it, no two states share words, and the
+// count of states is what the jumper's pins allow (three-pin: bare, 1-2, 2-3; JP9: any of
+// rows A to E; JP1: any of its three pairs).
+void TestSettings::everyStateHasItsOwnWords_data()
+{
+    QTest::addColumn<int>("jumper");
+    QTest::addColumn<int>("states");
+    const int counts[] = {8, 2, 2, 3, 3, 3, 3, 3, 32, 2, 2};
+    for (int j = 0; j < 11; ++j)
+        QTest::addRow("JP%d", j + 1) << j << counts[j];
+}
+
+void TestSettings::everyStateHasItsOwnWords()
+{
+    QFETCH(int, jumper);
+    QFETCH(int, states);
+    const Jumper j = AllJumpers.at(std::size_t(jumper));
+    const std::vector<Caps> all = AllCaps(j);
+    QCOMPARE(int(all.size()), states);
+    QSet<QString> seen;
+    for (Caps c : all) {
+        const std::string words = CapsInWords(j, c);
+        QVERIFY2(!seen.contains(QString::fromStdString(words)), words.c_str());
+        seen.insert(QString::fromStdString(words));
+        QCOMPARE(CapsFromWords(j, words), std::optional<Caps>(c));
+        // Upper case, and the words a screen reader used to say, read the same.
+        std::string upper = words;
+        for (char& ch : upper)
+            ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        QCOMPARE(CapsFromWords(j, upper), std::optional<Caps>(c));
+    }
+}
+
+// Pins no caps can leave that way: the jumper is not read at all rather than misread.
+void TestSettings::pinsNoCapLeaves_data()
 {
     QTest::addColumn<QStringList>("flipped");
-    const auto add = [](const char* what, std::initializer_list<const char*> pins) {
+    QTest::addColumn<QString>("jumper");
+    const auto add = [](const char* what, std::initializer_list<const char*> pins,
+                        const char* jumper) {
         QStringList names;
         for (const char* p : pins)
             names << QString::fromLatin1(p);
-        QTest::newRow(what) << names;
+        QTest::newRow(what) << names << jumper;
     };
-    add("JP2 half capped", {"v1jp2"});
-    add("JP3 half capped", {"v2jp3"});
-    add("JP10 half capped", {"v2jp10"});
-    add("JP6 bare (was 2-3)", {"v2jp6", "v3jp6"});
-    add("JP7 capped whole (was 1-2)", {"v3jp7"});
-    add("JP5 on 1 and 3 only", {"v2jp5", "v3jp5"});
-    add("JP8 on pin 2 alone", {"v3jp8"});
-    add("JP9 row A capped", {"A1jp9", "A2jp9"});
-    add("JP9 row B bare", {"B1jp9", "b2jp9"});
-    add("JP9 row C half capped", {"c2jp9"});
-    add("JP9 row D half capped", {"d1jp9"});
-    add("JP1 all six capped", {"v5jp1", "v6jp1"});
-    add("JP1 1, 2, 5, 6", {"v3jp1", "v4jp1", "v5jp1", "v6jp1"});
-    add("JP1 pins 1 to 3", {"v4jp1"});
+    add("JP2 half capped", {"v1jp2"}, "JP2");
+    add("JP3 half capped", {"v2jp3"}, "JP3");
+    add("JP10 half capped", {"v2jp10"}, "JP10");
+    add("JP7 all three pins (was 1-2)", {"v3jp7"}, "JP7");
+    add("JP5 on 1 and 3 only", {"v2jp5", "v3jp5"}, "JP5");
+    add("JP8 on pin 2 alone", {"v3jp8"}, "JP8");
+    add("JP9 row C half capped", {"c2jp9"}, "JP9");
+    add("JP9 row D half capped", {"d1jp9"}, "JP9");
+    add("JP1 pins 1 to 3", {"v4jp1"}, "JP1");
+    add("JP1 pin 5 alone more", {"v5jp1"}, "JP1");
 }
 
-void TestSettings::unwordableStates()
+void TestSettings::pinsNoCapLeaves()
 {
     QFETCH(QStringList, flipped);
+    QFETCH(QString, jumper);
     PinStates states = *GetPinStates(3);
-    QVERIFY(DescribePins(states).has_value());
     for (const QString& name : flipped) {
         const auto at = std::find_if(boardpoints::kDriven.begin(), boardpoints::kDriven.end(),
                                      [&](const char* d) { return name == QLatin1String(d); });
@@ -470,7 +628,421 @@ void TestSettings::unwordableStates()
         PinState& s = states.at(std::size_t(at - boardpoints::kDriven.begin()));
         s = s == PinState::Closed ? PinState::Open : PinState::Closed;
     }
-    QVERIFY(!DescribePins(states).has_value());
+    const BoardReading r = ReadingOfPins(states);
+    for (Jumper j : AllJumpers) {
+        if (qs(JumperName(j)) == jumper) {
+            QVERIFY(!r[j].has_value());
+            QCOMPARE(QString::fromStdString(CapsInWords(j, r[j])), QStringLiteral("not read"));
+        } else {
+            QVERIFY2(r[j].has_value(), JumperName(j).data());
+        }
+    }
+}
+
+// The board as the chart sets it for every entry, drawn: the 34 driven pins as the chart's
+// row, the fixed marks as the drawing has them.
+void TestSettings::readingDrawn_data()
+{
+    QTest::addColumn<int>("entry");
+    for (int entry = 0; entry < int(kCpuCount); ++entry)
+        QTest::addRow("entry %d -> setting %d", entry,
+                      boardpoints::kEntrySetting[std::size_t(entry)])
+            << entry;
+}
+
+void TestSettings::readingDrawn()
+{
+    QFETCH(int, entry);
+    const BoardReading r = ReadingOfEntry(std::size_t(entry));
+    const QString row = boardpoints::settingRow(boardpoints::kEntrySetting[std::size_t(entry)]);
+    const PinStates pins = PinsOf(r);
+    const MarkStates marks = MarksOf(r);
+    for (std::size_t i = 0; i < kPinCount; ++i) {
+        QCOMPARE(qs(PinOrder[i].name), QLatin1String(boardpoints::kDriven[i]));
+        const bool closed = boardpoints::pinColour(row, int(i)) == 0xFF808080;
+        QCOMPARE(pins[i] == PinState::Closed, closed);
+        QCOMPARE(marks[i] == PinState::Closed, closed);
+    }
+    for (std::size_t i = kPinCount; i < AllPinMarks.size(); ++i) {
+        const auto fixed = std::find_if(
+            boardpoints::kFixed.begin(), boardpoints::kFixed.end(),
+            [&](const auto& f) { return qs(AllPinMarks[i].name) == QLatin1String(f.name); });
+        QVERIFY(fixed != boardpoints::kFixed.end());
+        QCOMPARE(marks[i] == PinState::Closed, fixed->colour == 0xFF808080);
+    }
+    QCOMPARE(ReadingOfMarks(marks), r);
+    QCOMPARE(ReadingOfPins(pins), r);
+}
+
+// What the hand does: a click on a pin moves the cap there or takes it off.
+void TestSettings::click_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const auto add = [](const char* what, const char* mark, const char* before, const char* after) {
+        QTest::newRow(what) << mark << before << after;
+    };
+    add("JP7 bare, pin 1: cap on 1-2", "v1jp7", "open", "1-2");
+    add("JP7 bare, pin 2: cap on 1-2", "v2jp7", "open", "1-2");
+    add("JP7 bare, pin 3: cap on 2-3", "v3jp7", "open", "2-3");
+    add("JP7 on 1-2, pin 3: moves to 2-3", "v3jp7", "1-2", "2-3");
+    add("JP7 on 2-3, pin 1: moves to 1-2", "v1jp7", "2-3", "1-2");
+    add("JP7 on 1-2, pin 1: off", "v1jp7", "1-2", "open");
+    add("JP7 on 1-2, pin 2: off", "v2jp7", "1-2", "open");
+    add("JP7 on 2-3, pin 2: off", "v2jp7", "2-3", "open");
+    add("JP5 on 2-3, pin 3: off", "v3jp5", "2-3", "open");
+    add("JP2 open, pin 1: closed", "v1jp2", "open", "closed");
+    add("JP2 closed, pin 2: open", "v2jp2", "closed", "open");
+    add("JP10 open, pin 2: closed", "v2jp10", "open", "closed");
+    add("JP9 row C added", "c1jp9", "rows B, E closed", "rows B, C, E closed");
+    add("JP9 row B taken off by pin 2", "b2jp9", "rows B, E closed", "row E closed");
+    add("JP9 row A added", "A2jp9", "row B closed", "rows A, B closed");
+    add("JP9 last row off", "B1jp9", "row B closed", "open");
+    add("JP9 row F takes no cap", "Shape38", "row B closed", "row B closed");
+    add("JP9 row F pin 2 neither", "Shape39", "open", "open");
+    add("JP1 pair 5-6 added", "v6jp1", "pins 1 to 4 closed", "pins 1 to 6 closed");
+    add("JP1 pair 1-2 off", "v1jp1", "pins 1 to 4 closed", "pins 3-4 closed");
+    add("JP1 pair 3-4 off", "v4jp1", "pins 1 to 6 closed", "pins 1-2, 5-6 closed");
+    add("JP1 bare, pin 5", "v5jp1", "open", "pins 5-6 closed");
+    add("JP4 to clear the CMOS", "h3jp4", "1-2", "2-3");
+    add("JP11 capped", "v1jp11", "open", "closed");
+}
+
+void TestSettings::click()
+{
+    QFETCH(QString, mark);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const auto at = std::find_if(AllPinMarks.begin(), AllPinMarks.end(),
+                                 [&](const PinMark& m) { return qs(m.name) == mark; });
+    QVERIFY(at != AllPinMarks.end());
+    const Jumper j = *JumperNamed(at->jumper);
+    BoardReading r = ReadingOfEntry(4);
+    r[j] = CapsFromWords(j, before.toStdString());
+    QVERIFY(r[j]);
+    const BoardReading next = ClickMark(r, mark.toStdString());
+    QCOMPARE(QString::fromStdString(CapsInWords(j, next[j])), after);
+    // Only that jumper changes.
+    for (Jumper other : AllJumpers)
+        if (other != j)
+            QCOMPARE(next[other], r[other]);
+}
+
+// Every state of every jumper is reached from a bare jumper by clicks alone, and every click
+// leaves a state a real jumper can have.
+void TestSettings::everyStateByClicks()
+{
+    for (Jumper j : AllJumpers) {
+        std::vector<Caps> reached = {kBare};
+        for (std::size_t next = 0; next < reached.size(); ++next)
+            for (const PinMark& m : AllPinMarks) {
+                if (m.jumper != JumperName(j))
+                    continue;
+                const Caps c = CapsAfterClick(j, reached[next], m.pin);
+                QVERIFY(IsPossible(j, c));
+                if (std::find(reached.begin(), reached.end(), c) == reached.end())
+                    reached.push_back(c);
+            }
+        QVERIFY2(reached.size() == AllCaps(j).size(), JumperName(j).data());
+    }
+    // A jumper not read counts as bare; a name that is no mark changes nothing.
+    const BoardReading none;
+    QCOMPARE(ClickMark(none, "v3jp6")[Jumper::JP6], std::optional<Caps>(kOn23));
+    QCOMPARE(ClickMark(none, "Label7"), none);
+    QCOMPARE(ClickMark(none, "Shape38"), none);
+}
+
+// Words as people type them, for one jumper; an empty expectation is words that name no state.
+void TestSettings::capsFromWords_data()
+{
+    QTest::addColumn<QString>("jumper");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("expected"); // the words the state reads as; empty: unreadable
+    const auto add = [](const char* jumper, const char* words, const char* expected) {
+        QTest::addRow("%s \"%s\"", jumper, words) << jumper << words << expected;
+    };
+    add("JP6", "2-3", "2-3");
+    add("JP6", " 2 - 3 ", "2-3");
+    add("JP6", "pins 2-3 closed", "2-3");
+    add("JP6", "cap on 1-2", "1-2");
+    add("JP6", "1 to 2", "1-2");
+    add("JP6",
+        "2\xE2\x80\x93"
+        "3",
+        "2-3"); // an en dash, as word processors type it
+    add("JP6", "OFF", "open");
+    add("JP6", "open", "open");
+    add("JP6", "1-3", "");
+    add("JP6", "3-4", "");
+    add("JP6", "closed", "");
+    add("JP6", "2-3 2-3", "");
+    add("JP6", "", "");
+    add("JP2", "CLOSED", "closed");
+    add("JP2", "on", "closed");
+    add("JP2", "pins 1-2 closed", "closed");
+    add("JP2", "no cap", "open");
+    add("JP2", "2-3", "");
+    add("JP2", "half", "");
+    add("JP9", "rows B, C, E closed", "rows B, C, E closed");
+    add("JP9", "rows B, C and E closed", "rows B, C, E closed");
+    add("JP9", "rows b,c,e closed", "rows B, C, E closed");
+    add("JP9", "B C E", "rows B, C, E closed");
+    add("JP9", "row e, row b", "rows B, E closed");
+    add("JP9", "rows B, F closed", "");
+    add("JP9", "rows", "");
+    add("JP9", "1-2", "");
+    add("JP1", "pins 1 to 4 closed", "pins 1 to 4 closed");
+    add("JP1", "PINS 3 TO 6 CLOSED", "pins 3 to 6 closed");
+    add("JP1", "1-4", "pins 1 to 4 closed");
+    add("JP1", "pins 1-2 and 3-4", "pins 1 to 4 closed");
+    add("JP1", "pins 1-2, 5-6 closed", "pins 1-2, 5-6 closed");
+    add("JP1", "open", "open");
+    add("JP1", "pins 2 to 5 closed", "");
+    add("JP1", "pins 1 to 7 closed", "");
+    add("JP1", "pins 4 to 1 closed", "");
+    add("JP1", "pins closed", "");
+}
+
+void TestSettings::capsFromWords()
+{
+    QFETCH(QString, jumper);
+    QFETCH(QString, words);
+    QFETCH(QString, expected);
+    const Jumper j = *JumperNamed(jumper.toStdString());
+    const std::optional<Caps> caps = CapsFromWords(j, words.toUtf8().toStdString());
+    if (expected.isEmpty()) {
+        QVERIFY2(!caps, CapsInWords(j, caps).c_str());
+        return;
+    }
+    QVERIFY(caps);
+    QCOMPARE(QString::fromStdString(CapsInWords(j, *caps)), expected);
+}
+
+// One line of a reading: a jumper and its words, a processor's name to pass over, or neither.
+void TestSettings::readJumperLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<ReadLine::Outcome>("outcome");
+    QTest::addColumn<QString>("jumper");
+    QTest::addColumn<QString>("words"); // as the state reads back
+    using O = ReadLine::Outcome;
+    const auto add = [](const char* line, O outcome, const char* jumper, const char* words) {
+        QTest::addRow("\"%s\"", line) << line << outcome << jumper << words;
+    };
+    add("JP6 2-3", O::Setting, "JP6", "2-3");
+    add("JP6   2-3", O::Setting, "JP6", "2-3");
+    add("  jp6: 2-3\r", O::Setting, "JP6", "2-3");
+    add("JP 9 rows B, C closed", O::Setting, "JP9", "rows B, C closed");
+    add("JP9=B,C", O::Setting, "JP9", "rows B, C closed");
+    add("JP10  closed", O::Setting, "JP10", "closed");
+    add("JP1 pins 3 to 6 closed", O::Setting, "JP1", "pins 3 to 6 closed");
+    add("JP4   1-2", O::Setting, "JP4", "1-2");
+    add("JP11  open", O::Setting, "JP11", "open");
+    add("", O::Blank, "", "");
+    add(" \t ", O::Blank, "", "");
+    add("INTEL PENTIUM 133 MHz (3.3v)", O::Processor, "", "");
+    add("CYRIX 6x86  120+  100 MHz 3.52V", O::Processor, "", "");
+    add("cyrix 6x86 120+ 100 mhz 3.52v", O::Processor, "", "");
+    add("INTEL PENTIUM 134 MHz (3.3v)", O::NoJumper, "", "");
+    add("JP12 open", O::NoJumper, "", "");
+    add("JP0 open", O::NoJumper, "", "");
+    add("JP62-3", O::NoJumper, "", "");
+    add("JP", O::NoJumper, "", "");
+    add("6 2-3", O::NoJumper, "", "");
+    add("JP6", O::BadWords, "JP6", "");
+    add("JP6 4-5", O::BadWords, "JP6", "");
+    add("JP9 rows B, F closed", O::BadWords, "JP9", "");
+    add("JP2 1-3", O::BadWords, "JP2", "");
+}
+
+void TestSettings::readJumperLine()
+{
+    QFETCH(QString, line);
+    QFETCH(ReadLine::Outcome, outcome);
+    QFETCH(QString, jumper);
+    QFETCH(QString, words);
+    const ReadLine read = ReadJumperLine(line.toStdString());
+    QCOMPARE(read.outcome, outcome);
+    if (!jumper.isEmpty())
+        QCOMPARE(qs(JumperName(read.jumper)), jumper);
+    if (!words.isEmpty())
+        QCOMPARE(QString::fromStdString(CapsInWords(read.jumper, read.caps)), words);
+}
+
+// The identification, against the chart as the tests transcribe it.
+// Each entry's own setting, read whole, names that entry, and its twin for settings 18 and 19.
+void TestSettings::identifyEveryEntry_data()
+{
+    QTest::addColumn<int>("entry");
+    for (int entry = 0; entry < int(kCpuCount); ++entry)
+        QTest::addRow("entry %d, setting %d", entry, boardpoints::kEntrySetting[std::size_t(entry)])
+            << entry;
+}
+
+void TestSettings::identifyEveryEntry()
+{
+    QFETCH(int, entry);
+    const int setting = boardpoints::kEntrySetting[std::size_t(entry)];
+    const BoardReading r = readingFromChart(chartWords(setting));
+    QCOMPARE(r, ReadingOfEntry(std::size_t(entry)));
+    const Identification id = Identify(r);
+    QCOMPARE(indexes(id.matches), entriesWith(chartWords(setting)));
+    QVERIFY(indexes(id.matches).contains(entry));
+    QCOMPARE(id.matches.size(), setting == 18 || setting == 19 ? 2U : 1U);
+    QVERIFY(id.nearest.empty());
+    QVERIFY(id.fixedDifferences.empty());
+}
+
+// One jumper misread: every setting, every driven jumper turned to each of its other states.
+// Either another setting matches (the chart's neighbour in that jumper) or none does, and then
+// the nearest entries are those one jumper away, the true ones among them.
+void TestSettings::identifyMisread_data()
+{
+    QTest::addColumn<int>("setting");
+    for (int setting = 1; setting <= kSettingCount; ++setting)
+        QTest::addRow("setting %d", setting) << setting;
+}
+
+void TestSettings::identifyMisread()
+{
+    QFETCH(int, setting);
+    const WordsOf truth = chartWords(setting);
+    const QList<int> trueEntries = entriesWith(truth);
+    QVERIFY(!trueEntries.isEmpty());
+    int misreads = 0;
+    for (Jumper j : AllJumpers) {
+        if (IsFixed(j))
+            continue;
+        const QString name = qs(JumperName(j));
+        for (Caps other : AllCaps(j)) {
+            const QString words = QString::fromStdString(CapsInWords(j, other));
+            if (words == truth.value(name))
+                continue;
+            ++misreads;
+            WordsOf misread = truth;
+            misread[name] = words;
+            const QByteArray what = (name + QLatin1Char(' ') + words).toUtf8();
+            const Identification id = Identify(readingFromChart(misread));
+            QCOMPARE(indexes(id.matches), entriesWith(misread));
+            for (int e : trueEntries)
+                QVERIFY2(!indexes(id.matches).contains(e), what.constData());
+            if (!id.matches.empty()) {
+                QVERIFY(id.nearest.empty());
+                continue;
+            }
+            QList<int> nearest;
+            for (const Candidate& c : id.nearest) {
+                nearest << int(c.entry);
+                QCOMPARE(c.differences.size(), 1U);
+            }
+            QCOMPARE(nearest, entriesAtDistance(misread, 1));
+            for (int e : trueEntries) {
+                const auto at = std::find_if(id.nearest.begin(), id.nearest.end(),
+                                             [&](const Candidate& c) { return int(c.entry) == e; });
+                QVERIFY2(at != id.nearest.end(), what.constData());
+                QCOMPARE(at->differences.front().jumper, j);
+                QCOMPARE(at->differences.front().onBoard, other);
+                QCOMPARE(QString::fromStdString(CapsInWords(j, at->differences.front().forEntry)),
+                         truth.value(name));
+            }
+        }
+    }
+    // Three-pin jumpers 2 other states each, two-pin 1, JP9 31, JP1 7.
+    QCOMPARE(misreads, 4 * 2 + 3 * 1 + 31 + 7);
+}
+
+// Some jumpers read, the others not: every entry that agrees on those, or the nearest.
+void TestSettings::identifyPartial_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("matches");
+    QTest::addColumn<QList<int>>("nearest");
+    QTest::addColumn<int>("distance");
+    const QList<int> none;
+    QTest::newRow("JP10 closed: the Cyrix and K5 entries that need it")
+        << QStringList{"JP10 closed"} << QList<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20} << none
+        << 0;
+    QTest::newRow("JP5 2-3") << QStringList{"JP5 2-3"} << QList<int>{15, 17, 20} << none << 0;
+    QTest::newRow("JP1 3 to 6 and JP9 B, C: the K6 PR233 alone")
+        << QStringList{"JP9 rows B, C closed", "JP1 pins 3 to 6 closed"} << QList<int>{30} << none
+        << 0;
+    QTest::newRow("JP2 closed, JP3 open")
+        << QStringList{"JP3 open", "JP2 closed"} << QList<int>{7, 9, 29} << none << 0;
+    QTest::newRow("JP7 and JP8 on 2-3")
+        << QStringList{"JP7 2-3", "JP8 2-3"} << QList<int>{0, 11, 12, 21} << none << 0;
+    QTest::newRow("JP6, JP5 on 1-2: the Cyrix 166+ alone")
+        << QStringList{"JP6 1-2", "JP5 1-2"} << QList<int>{12} << none << 0;
+    QTest::newRow("JP6, JP7, JP8 all on 1-2: none, three one jumper away")
+        << QStringList{"JP6 1-2", "JP7 1-2", "JP8 1-2"} << none << QList<int>{15, 17, 20} << 1;
+    QTest::newRow("JP9 rows B, C, D: no setting, every entry one jumper away")
+        << QStringList{"JP9 rows B, C, D closed"} << none
+        << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}
+        << 1;
+    QTest::newRow("JP1 1 to 4 with JP9 B alone: none")
+        << QStringList{"JP1 pins 1 to 4 closed", "JP9 row B closed"} << none
+        << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                      13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27}
+        << 1;
+    QTest::newRow("JP4 and JP11 alone decide nothing: every entry")
+        << QStringList{"JP4 1-2", "JP11 open"}
+        << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}
+        << none << 0;
+}
+
+void TestSettings::identifyPartial()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, matches);
+    QFETCH(QList<int>, nearest);
+    QFETCH(int, distance);
+    BoardReading r;
+    for (const QString& line : lines) {
+        const ReadLine read = ReadJumperLine(line.toStdString());
+        QCOMPARE(read.outcome, ReadLine::Outcome::Setting);
+        r[read.jumper] = read.caps;
+    }
+    const Identification id = Identify(r);
+    QCOMPARE(indexes(id.matches), matches);
+    QList<int> got;
+    for (const Candidate& c : id.nearest) {
+        got << int(c.entry);
+        QCOMPARE(int(c.differences.size()), distance);
+    }
+    QCOMPARE(got, nearest);
+}
+
+// The answer in words, and JP4 or JP11 found moved: said apart, never deciding the match.
+void TestSettings::identifyInWords()
+{
+    QCOMPARE(DifferenceInWords({Jumper::JP3, kClosed, kBare}, 2),
+             std::string("JP3: closed on this board, open for INTEL PENTIUM 100 MHz (3.3v)"));
+    QCOMPARE(DifferenceInWords({Jumper::JP9, Caps{0b01110}, Caps{0b10110}}, 30),
+             std::string("JP9: rows B, C, D closed on this board, rows B, C, E closed for AMD "
+                         "K6 MMX PR233   233MHz ( 3.2v)"));
+
+    BoardReading r;
+    r[Jumper::JP6] = kOn12;
+    r[Jumper::JP7] = kOn12;
+    r[Jumper::JP8] = kOn12;
+    const Identification id = Identify(r);
+    QCOMPARE(id.nearest.size(), 3U);
+    QCOMPARE(DifferenceInWords(id.nearest[1].differences.front(), id.nearest[1].entry),
+             std::string("JP7: 1-2 on this board, 2-3 for CYRIX 6x86L 200+ 150 MHz Dual Voltages "
+                         "(2.8/3.3V)"));
+
+    BoardReading clearing = ReadingOfEntry(4);
+    clearing[Jumper::JP4] = kOn23;
+    clearing[Jumper::JP11] = kClosed;
+    const Identification moved = Identify(clearing);
+    QCOMPARE(indexes(moved.matches), QList<int>{4});
+    QCOMPARE(moved.fixedDifferences.size(), 2U);
+    QCOMPARE(FixedDifferenceInWords(moved.fixedDifferences[0]),
+             std::string("JP4: 2-3 on this board, 1-2 for every processor"));
+    QCOMPARE(FixedDifferenceInWords(moved.fixedDifferences[1]),
+             std::string("JP11: closed on this board, open for every processor"));
 }
 
 void TestSettings::noWordsWithoutARow_data()
