@@ -57,6 +57,7 @@ struct CupsCalls {
     decltype(&::ippAddStrings) ippAddStrings = nullptr;
     decltype(&::ippDelete) ippDelete = nullptr;
     decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetCollection) ippGetCollection = nullptr;
     decltype(&::ippGetInteger) ippGetInteger = nullptr;
     decltype(&::ippGetString) ippGetString = nullptr;
     decltype(&::ippNewRequest) ippNewRequest = nullptr;
@@ -111,6 +112,7 @@ const CupsCalls* loadCups(QString* why)
         ORVEX_BIND(ippAddStrings);
         ORVEX_BIND(ippDelete);
         ORVEX_BIND(ippFindAttribute);
+        ORVEX_BIND(ippGetCollection);
         ORVEX_BIND(ippGetInteger);
         ORVEX_BIND(ippGetString);
         ORVEX_BIND(ippNewRequest);
@@ -293,6 +295,23 @@ PrinterQueue queueOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
     const pwg_media_t* paper = paperNamed(userChoice("media"));
     if (!paper)
         paper = paperNamed(userChoice("PageSize"));
+    // The printer's default: as a size (media-col), which every queue gives, or by name
+    // (media), which a PPD queue leaves empty for a size its PPD names in its own words.
+    if (!paper) {
+        ipp_attribute_t* col = printerDefault("media-col");
+        ipp_t* media = col ? cupsLib().ippGetCollection(col, 0) : nullptr;
+        ipp_attribute_t* sizeAttr =
+            media ? cupsLib().ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)
+                  : nullptr;
+        ipp_t* size = sizeAttr ? cupsLib().ippGetCollection(sizeAttr, 0) : nullptr;
+        ipp_attribute_t* x =
+            size ? cupsLib().ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER) : nullptr;
+        ipp_attribute_t* y =
+            size ? cupsLib().ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
+        if (x && y)
+            paper = cupsLib().pwgMediaForSize(cupsLib().ippGetInteger(x, 0),
+                                              cupsLib().ippGetInteger(y, 0));
+    }
     if (!paper) {
         if (ipp_attribute_t* media = printerDefault("media"))
             paper = paperNamed(QByteArray(cupsLib().ippGetString(media, 0, nullptr)));
