@@ -2,6 +2,7 @@
 
 #include "boardaccessible.h"
 #include "boardcolours.h"
+#include "boardmenu.h"
 #include "boardview.h"
 #include "catalogue.h"
 #include "cpulist.h"
@@ -9,6 +10,8 @@
 #include "pictures.h"
 #include "printjob.h"
 #include "programtitle.h"
+#include "readingmode.h"
+#include "sharing.h"
 #include "units.h"
 #include "windowmanager.h"
 #include "words.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -135,16 +139,34 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     m_printJob = new PrintJob(this);
     connect(m_printJob, &PrintJob::finished, this, &OrvexWindow::reportPrint);
     connect(m_cmdexit, &QPushButton::clicked, this, &OrvexWindow::cmdexit_Click);
-    // Ctrl+C copies the setting on screen in the chart's words, for notes and forum posts: the
-    // list's own text and tag, read as the pin marks were. A shortcut of the window, so that
-    // the list, holding the focus, does not take the key as typing.
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
-        const int index = selectedIndex();
-        const std::optional<std::int32_t> tag = entryTag(index);
-        const std::optional<std::string> words =
-            tag ? SettingInWords(m_cbocpu->itemText(index).toStdString(), *tag) : std::nullopt;
-        if (words)
-            QGuiApplication::clipboard()->setText(QString::fromStdString(*words));
+    // The board's commands, in its context menu and as shortcuts of the whole window (so that
+    // the list, holding the focus, does not take Ctrl+C as typing).
+    m_menu = new BoardMenu(this);
+    connect(m_menu->copy, &QAction::triggered, this, &OrvexWindow::copyShown);
+    connect(m_menu->save, &QAction::triggered, this, &OrvexWindow::savePicture);
+    connect(m_menu->print, &QAction::triggered, this,
+            [this] { m_printJob->pressWithDialog([this] { return pictureNow(); }); });
+    // Reading a board: from the menu, or by a click on a pin, as a hand would move a cap.
+    m_reading = new ReadingMode(this, m_view);
+    connect(m_menu->read, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            startReading(true);
+        else if (m_reading->active())
+            m_reading->panel()->done();
+    });
+    connect(m_view, &BoardView::pinClicked, this, [this](const QString& mark) {
+        if (!m_reading->active())
+            startReading(false);
+        m_reading->click(mark.toLatin1().toStdString());
+    });
+    connect(m_reading, &ReadingMode::finished, this, [this](int entry) {
+        m_menu->read->setChecked(false);
+        // To the entry shown in the list, or back to the list's own choice.
+        if (entry >= 0 && entry != m_cbocpu->currentIndex())
+            m_cbocpu->setCurrentIndex(entry);
+        else
+            cbocpu_Click();
+        m_cbocpu->setFocus();
     });
 
     Form_Load();
@@ -191,9 +213,24 @@ bool OrvexWindow::eventFilter(QObject* watched, QEvent* event)
         if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) {
             m_listOpened = true;
             applySchemeToOpenedList();
+            // Ctrl+C in the opened list copies what the board shows, not the entry under the
+            // highlight, which the list's own view would copy.
+            m_cbocpu->view()->installEventFilter(this);
         }
     }
+    if (m_listOpened && watched == m_cbocpu->view() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyShown();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void OrvexWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Whatever part of the window it comes from: the board, or a control that has none of its
+    // own. The Menu key's comes at the focused control.
+    m_menu->popup(event->globalPos());
 }
 
 void OrvexWindow::keyPressEvent(QKeyEvent* event)
@@ -287,6 +324,11 @@ void OrvexWindow::setPinFill(std::string_view name, std::uint32_t bgr)
 
 void OrvexWindow::cbocpu_Click()
 {
+    // A choice in the list while a board is read ends the reading: the list's choice shows.
+    if (m_reading && m_reading->active()) {
+        m_reading->stop();
+        m_menu->read->setChecked(false);
+    }
     const ShowResult result = ShowJumpers(*this);
     if (result == ShowResult::Shown)
         BoardAccessible::jumpersChanged(m_view);
@@ -304,18 +346,23 @@ void OrvexWindow::paintPicture(QPainter& painter) const
     pictureNow()(painter);
 }
 
-PaintPicture OrvexWindow::pictureNow() const
+PaintPicture OrvexWindow::pictureNow(qreal controlScale) const
 {
     // The style paints the list and the buttons through pixmaps at the device's resolution,
-    // which on a 1200-dpi page are megabytes each. Four times the screen's is sharp on paper.
-    constexpr qreal kControlScale = 4.0;
+    // which on a 1200-dpi page are megabytes each. Four times the screen's is sharp on paper;
+    // at the screen's own scale the picture is the window's pixels.
+    const qreal kControlScale = controlScale;
     struct Control {
         QRectF box;
         QImage image;
     };
     std::vector<Control> controls;
-    for (QWidget* control : {static_cast<QWidget*>(m_cbocpu), static_cast<QWidget*>(m_cmdprint),
-                             static_cast<QWidget*>(m_cmdexit)}) {
+    // While a board is read, its answer is part of the picture.
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_cbocpu), static_cast<QWidget*>(m_cmdprint),
+          static_cast<QWidget*>(m_cmdexit), static_cast<QWidget*>(m_reading->panel())}) {
+        if (control->isHidden())
+            continue;
         QImage image(control->size() * kControlScale, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(kControlScale);
         image.fill(Qt::transparent);
@@ -330,6 +377,51 @@ PaintPicture OrvexWindow::pictureNow() const
         for (const Control& control : controls)
             painter.drawImage(control.box, control.image);
     };
+}
+
+void OrvexWindow::copyShown()
+{
+    // What the board shows, in the chart's words, for notes and forum posts (a text box takes
+    // these), and its picture as the window shows it (an image editor takes that).
+    QString words;
+    if (m_reading->active()) {
+        words = QString::fromStdString(ReadingAsLines(m_reading->reading()));
+    } else {
+        const int index = selectedIndex();
+        const std::optional<std::int32_t> tag = entryTag(index);
+        const std::optional<std::string> setting =
+            tag ? SettingInWords(m_cbocpu->itemText(index).toStdString(), *tag) : std::nullopt;
+        if (!setting)
+            return; // no setting on the board
+        words = QString::fromStdString(*setting);
+    }
+    const qreal scale = devicePixelRatioF();
+    QGuiApplication::clipboard()->setMimeData(
+        wordsAndPicture(words, pictureImage(pictureNow(scale), scale)));
+}
+
+void OrvexWindow::savePicture()
+{
+    const QString shown = m_reading->active() ? tr("my board") : m_cbocpu->currentText();
+    const qreal scale = devicePixelRatioF();
+    savePictureAs(
+        this, suggestedFileName(shown), [this, scale] { return pictureNow(scale); }, scale,
+        countryPaperLayout(), programTitle());
+}
+
+void OrvexWindow::startReading(bool focusJumpers)
+{
+    // From the caps of the list's choice: most boards are a few caps away from one.
+    const int index = selectedIndex();
+    BoardReading start;
+    if (index >= 0 && std::size_t(index) < kCpuCount) {
+        start = ReadingOfEntry(std::size_t(index));
+    } else {
+        for (Jumper j : AllJumpers)
+            start[j] = IsFixed(j) ? FixedCaps(j) : kBare;
+    }
+    m_reading->start(start, focusJumpers);
+    m_menu->read->setChecked(true);
 }
 
 void OrvexWindow::cmdprint_Click()

@@ -14,7 +14,9 @@ class QPushButton;
 
 namespace orvex {
 
+class BoardMenu;
 class BoardView;
+class ReadingMode;
 class PrintJob;
 struct PrintOutcome;
 struct FrameExtents;
@@ -39,8 +41,14 @@ public:
     /// unit is one design pixel: what Print puts on the page.
     void paintPicture(QPainter& painter) const;
 
+    /// The board's context menu, whose commands' shortcuts work in the whole window.
+    BoardMenu* boardMenu() const { return m_menu; }
+    /// Reading a board: the caps of the user's own board set on the drawing.
+    ReadingMode* readingMode() const { return m_reading; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,7 +63,13 @@ private:
     void refuseForcedState();
     void applySchemeToControls();
     void applySchemeToOpenedList();
-    PaintPicture pictureNow() const;
+    /// The picture as it is now, the controls drawn at `controlScale` image pixels to the
+    /// design pixel (by default sharp enough for paper).
+    PaintPicture pictureNow(qreal controlScale = 4.0) const;
+    // The board's commands: copy, save the picture, start or end reading a board.
+    void copyShown();
+    void savePicture();
+    void startReading(bool focusJumpers);
     void reportPrint(const PrintOutcome& outcome);
 
     BoardView* m_view = nullptr;
@@ -63,6 +77,8 @@ private:
     QPushButton* m_cmdprint = nullptr;
     QPushButton* m_cmdexit = nullptr;
     PrintJob* m_printJob = nullptr;
+    BoardMenu* m_menu = nullptr;
+    ReadingMode* m_reading = nullptr;
     bool m_listOpened = false; ///< the opened list's window exists
     /// On X11, what the window manager is told and tells of the window's frame.
     std::unique_ptr<WindowManagerLink> m_windowManager;

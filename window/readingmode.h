@@ -1,0 +1,121 @@
+#pragma once
+
+// Reading a board: the caps set on the drawing as they sit on the user's own board, jumper by
+// jumper (a click on a pin does what the hand does; the keyboard and a screen reader reach
+// each jumper as a control of its own), with the answer beneath: the processors a board set
+// that way is for, or the nearest and what differs.
+
+#include "reading.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QShortcut;
+
+namespace orvex {
+
+class BoardView;
+
+/// One jumper while a board is read: it takes the keyboard focus, Space or Enter gives it its
+/// next state, typing a pin's number (a row's letter on JP9) clicks that pin, the arrow keys go
+/// to the next or previous jumper. A screen reader hears a button named by the jumper ("JP6")
+/// with its caps in words ("2-3") as its description. The mouse goes through to the drawing.
+class JumperControl : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    JumperControl(Jumper jumper, QWidget* parent);
+    Jumper jumper() const { return m_jumper; }
+    void showCaps(Caps caps);
+
+signals:
+    /// A pin of this jumper named from the keyboard: the name of its mark ("v3jp7").
+    void pinTyped(const QString& mark);
+    /// An arrow key: +1 the next jumper, -1 the previous one.
+    void step(int by);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Jumper m_jumper;
+};
+
+/// The answer to a reading, over the board's lower band: a line that says what was found, a
+/// list of the processors (each exact match, or each nearest one with its differences), "Show
+/// in List" and "Done".
+class ReadingPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ReadingPanel(QWidget* parent);
+    void showAnswer(const Identification& answer);
+    /// The answer's first line and its rows, as shown (for the tests and a screen reader).
+    QString heading() const;
+    QStringList rows() const;
+
+signals:
+    /// "Show in List" on the row of list entry `entry` (from 0).
+    void showEntry(int entry);
+    void done();
+
+private:
+    void showCurrent();
+
+    QLabel* m_heading;
+    QListWidget* m_answer;
+    QPushButton* m_show;
+    QPushButton* m_done;
+};
+
+/// The window's reading mode: the board as read, its jumpers' controls and the answer.
+class ReadingMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Builds the controls hidden, in front of everything already in `window`.
+    ReadingMode(QWidget* window, BoardView* view);
+
+    bool active() const { return m_active; }
+    const BoardReading& reading() const { return m_reading; }
+    ReadingPanel* panel() const { return m_panel; }
+    const std::vector<JumperControl*>& controls() const { return m_controls; }
+
+    /// Starts reading with the caps of `start` on the board; with `focusJumpers`, the keyboard
+    /// focus goes to JP1's control.
+    void start(const BoardReading& start, bool focusJumpers);
+    /// A click on the pin mark called `mark`.
+    void click(std::string_view mark);
+    /// Ends the mode quietly, the fixed jumpers drawn as always: the caller shows the list's
+    /// choice.
+    void stop();
+
+signals:
+    /// The user left the mode: for entry `entry` of the list (Show in List), or -1 back to the
+    /// list's own choice.
+    void finished(int entry);
+
+private:
+    void setReading(const BoardReading& reading);
+    void leave(int entry);
+
+    QWidget* m_window;
+    BoardView* m_view;
+    BoardReading m_reading;
+    bool m_active = false;
+    std::vector<JumperControl*> m_controls; ///< JP1 to JP11
+    ReadingPanel* m_panel;
+    QShortcut* m_escape;
+};
+
+} // namespace orvex
