@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "catalogue.h"
+#include "reading.h"
 #include "words.h"
 
 #include <QCommandLineOption>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifndef ORVEX_VERSION
 #error "ORVEX_VERSION must name the program's version (set by the build)"
@@ -24,14 +26,86 @@ namespace {
 
 constexpr char kProgram[] = "orvex";
 
-// The display variables as the program found them, for the messages that say why no window
-// could open: "DISPLAY=:0, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set".
-std::string displayVariables()
+// Longest stretch of a user's words a message repeats: a whole screen line with the rest of it.
+constexpr qsizetype kMostEchoed = 60;
+
+// Words from outside (an argument, a line read, a variable) as a message repeats them: on one
+// line, control and format characters shown as escapes (\n, \t, \x1b, \u202e), and at most
+// kMostEchoed characters, the rest cut to an ellipsis.
+QString echoed(const QString& words)
+{
+    QString out;
+    qsizetype shown = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QChar c = words.at(i);
+        QString piece;
+        if (c == QLatin1Char('\n'))
+            piece = QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            piece = QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            piece = QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            piece = QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            piece = QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else if (c.isHighSurrogate() && i + 1 < words.size())
+            piece = words.mid(i++, 2); // one character in two halves: never cut between them
+        else
+            piece = c;
+        if (shown + 1 > kMostEchoed) {
+            out += QChar(0x2026);
+            break;
+        }
+        out += piece;
+        ++shown;
+    }
+    return out;
+}
+
+QString echoed(std::string_view words)
+{
+    return echoed(QString::fromLocal8Bit(words.data(), qsizetype(words.size())));
+}
+
+// The value given to Qt's option `name` ("-display :1", "--platform=xcb"), if any.
+std::optional<std::string> qtOptionValue(int argc, char* argv[], std::string_view name)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.rfind("--", 0) == 0)
+            arg.remove_prefix(2);
+        else if (arg.rfind('-', 0) == 0)
+            arg.remove_prefix(1);
+        else
+            continue;
+        if (arg == name && i + 1 < argc)
+            return std::string(argv[i + 1]);
+        if (arg.size() > name.size() && arg.substr(0, name.size()) == name
+            && arg[name.size()] == '=')
+            return std::string(arg.substr(name.size() + 1));
+    }
+    return std::nullopt;
+}
+
+// The displays the program was told of, for the messages that say why no window could open:
+// "DISPLAY=:0, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set". Qt's -display and
+// -platform, where given, stand for the variables they override: "-display :277".
+std::string displayVariables(int argc, char* argv[])
 {
     std::string text;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const std::pair<const char*, const char*> sources[] = {
+        {"DISPLAY", "display"}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "platform"}};
+    for (const auto& [name, option] : sources) {
         if (!text.empty())
             text += ", ";
+        if (option != nullptr) {
+            if (const std::optional<std::string> given = qtOptionValue(argc, argv, option)) {
+                ((text += '-') += option) += ' ';
+                text += echoed(*given).toLocal8Bit().toStdString();
+                continue;
+            }
+        }
         text += name;
         const char* value = std::getenv(name);
         if (value == nullptr)
@@ -39,7 +113,7 @@ std::string displayVariables()
         else if (*value == '\0')
             text += " set empty";
         else
-            (text += '=') += value;
+            (text += '=') += echoed(std::string_view(value)).toLocal8Bit().toStdString();
     }
     return text;
 }
@@ -78,6 +152,14 @@ struct Options {
         QStringLiteral("Prints the jumper settings for one processor: its number from --list, "
                        "or words from its name (\"K6 PR233\")."),
         QStringLiteral("which")};
+    QCommandLineOption identify{
+        QStringLiteral("identify"),
+        QStringLiteral(
+            "Names the processors a board is set for, from its jumpers as --show prints them, "
+            "one to an argument (\"JP6 2-3\" \"JP9 rows B, C closed\"), or with - one to a line "
+            "of standard input; any of the jumpers, in any order. With no processor set that "
+            "way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 "
+            "when none is, 2 when a setting cannot be read.")};
 };
 
 // The parser for the program's options and Qt's. Qt's are listed in the help only when asked
@@ -88,11 +170,13 @@ void setUp(QCommandLineParser& parser, Options& options, bool showQtOptions)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.\n"
-        "With no option it opens the window, where Ctrl+C copies the setting shown."));
+        "With no option it opens the window, where Ctrl+C copies the setting shown.\n"
+        "orvex --show N | orvex --identify - names processor N again."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.list);
     parser.addOption(options.show);
+    parser.addOption(options.identify);
     for (const QtOption& q : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(q.name), QString::fromLatin1(q.description),
                                   q.value != nullptr ? QString::fromLatin1(q.value) : QString());
@@ -142,7 +226,7 @@ int show(const QString& which)
 {
     const std::string query = which.toStdString();
     const WhichResult found = FindProcessor(query);
-    const QString quoted = QLatin1Char('"') + which + QLatin1Char('"');
+    const QString quoted = QLatin1Char('"') + echoed(which) + QLatin1Char('"');
     switch (found.outcome) {
     case WhichOutcome::Found:
         writeOut(ProcessorInWords(found.entries.front()));
@@ -150,7 +234,7 @@ int show(const QString& which)
     case WhichOutcome::BadNumber:
         return badCommandLine(QStringLiteral("--show %1: no processor has that number; the list "
                                              "runs from 1 to %2 (see --list)")
-                                  .arg(which)
+                                  .arg(echoed(which))
                                   .arg(kCpuCount));
     case WhichOutcome::NoMatch:
         return badCommandLine(
@@ -174,6 +258,139 @@ int show(const QString& which)
                               .arg(kCpuCount));
 }
 
+// One setting of a board read, as given: where it came from ("argument 2", "line 3") and its
+// words.
+struct GivenLine {
+    QString where;
+    std::string words;
+};
+
+// The longest line `--identify -` takes: far more than any jumper's words, and a bound on what
+// a stray file piped in costs.
+constexpr std::size_t kLongestLine = 4096;
+
+// Lines of standard input; false, with the line's number, when one is longer than any setting.
+bool readLines(std::vector<GivenLine>& lines, QString& tooLong)
+{
+    std::string line;
+    int number = 1;
+    for (int c; (c = std::getc(stdin)) != EOF;) {
+        if (c == '\n') {
+            lines.push_back({QStringLiteral("line %1").arg(number++), std::move(line)});
+            line.clear();
+            continue;
+        }
+        if (line.size() == kLongestLine) {
+            tooLong = QStringLiteral("line %1").arg(number);
+            return false;
+        }
+        line += char(c);
+    }
+    if (!line.empty())
+        lines.push_back({QStringLiteral("line %1").arg(number), std::move(line)});
+    return true;
+}
+
+// Arguments as lines: one that starts with a jumper's name starts a line, any other carries on
+// the one before, so that `--identify JP6 2-3 JP9 rows B, C closed` reads as typed, unquoted.
+std::vector<GivenLine> argumentLines(const QStringList& words)
+{
+    std::vector<GivenLine> lines;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const std::string word = words[i].toLocal8Bit().toStdString();
+        const bool startsJumper =
+            words[i].trimmed().startsWith(QLatin1String("jp"), Qt::CaseInsensitive);
+        if (lines.empty() || startsJumper)
+            lines.push_back({QStringLiteral("argument %1").arg(i + 1), word});
+        else
+            (lines.back().words += ' ') += word;
+    }
+    return lines;
+}
+
+// "orvex --identify": the processors a board with these caps is set for.
+int identify(const QStringList& words)
+{
+    std::vector<GivenLine> lines;
+    const bool fromInput = words.contains(QStringLiteral("-"));
+    if (fromInput && words.size() > 1)
+        return badCommandLine(QStringLiteral("--identify - reads the jumpers from standard input "
+                                             "alone; give them there or as arguments, not both"));
+    if (words.isEmpty())
+        return badCommandLine(QStringLiteral(
+            "--identify needs the board's jumpers as --show prints them (\"JP6 2-3\"), one to "
+            "an argument, or - to read them from standard input"));
+    if (fromInput) {
+        QString tooLong;
+        if (!readLines(lines, tooLong))
+            return badCommandLine(
+                QStringLiteral("--identify: %1 is longer than %2 characters: no jumper's setting "
+                               "is that long")
+                    .arg(tooLong)
+                    .arg(kLongestLine));
+    } else {
+        lines = argumentLines(words);
+    }
+
+    BoardReading reading;
+    std::array<QString, kJumperCount> readWhere;
+    for (const GivenLine& line : lines) {
+        const ReadLine read = ReadJumperLine(line.words);
+        const QString quoted = QLatin1Char('"') + echoed(line.words) + QLatin1Char('"');
+        switch (read.outcome) {
+        case ReadLine::Outcome::Blank:
+        case ReadLine::Outcome::Processor: // --show's first line: the jumpers alone decide
+            continue;
+        case ReadLine::Outcome::NoJumper:
+            return badCommandLine(QStringLiteral("--identify: %1, %2: expected a jumper, JP1 to "
+                                                 "JP11, and its setting, such as \"JP6 2-3\"")
+                                      .arg(line.where, quoted));
+        case ReadLine::Outcome::BadWords:
+            return badCommandLine(QStringLiteral("--identify: %1, %2: expected for %3: %4")
+                                      .arg(line.where, quoted,
+                                           QString::fromLatin1(JumperName(read.jumper)),
+                                           QString::fromLatin1(ExpectedWords(read.jumper))));
+        case ReadLine::Outcome::Setting:
+            break;
+        }
+        std::optional<Caps>& caps = reading[read.jumper];
+        const std::size_t j = static_cast<std::size_t>(read.jumper);
+        if (caps && *caps != read.caps)
+            return badCommandLine(
+                QStringLiteral("--identify: %1, %2: %3 was read as %4 on %5 already")
+                    .arg(line.where, quoted, QString::fromLatin1(JumperName(read.jumper)),
+                         QString::fromStdString(CapsInWords(read.jumper, *caps)), readWhere[j]));
+        caps = read.caps;
+        readWhere[j] = line.where;
+    }
+    if (std::none_of(reading.caps.begin(), reading.caps.end(),
+                     [](const std::optional<Caps>& c) { return c.has_value(); }))
+        return badCommandLine(
+            QStringLiteral("--identify: %1 held no jumper's setting (such as \"JP6 2-3\")")
+                .arg(fromInput ? QStringLiteral("standard input")
+                               : QStringLiteral("the arguments")));
+
+    const Identification found = Identify(reading);
+    // JP4 or JP11 moved: worth a word, though no processor's setting depends on them.
+    for (const Difference& d : found.fixedDifferences)
+        std::fprintf(stderr, "%s: %s\n", kProgram, FixedDifferenceInWords(d).c_str());
+    if (!found.matches.empty()) {
+        for (std::size_t entry : found.matches)
+            writeOut(listLine(entry) + '\n');
+        return finishOutput();
+    }
+    const std::size_t away = found.nearest.front().differences.size();
+    writeOut("No processor in the chart is set this way. The nearest, " + std::to_string(away)
+             + (away == 1 ? " jumper" : " jumpers") + " away:\n");
+    for (const Candidate& c : found.nearest) {
+        writeOut(listLine(c.entry) + '\n');
+        for (const Difference& d : c.differences)
+            writeOut("    " + DifferenceInWords(d, c.entry) + '\n');
+    }
+    const int written = finishOutput();
+    return written == EXIT_SUCCESS ? kNoMatch : written;
+}
+
 // Whether Qt has a display to open the window on: one named in the environment, or a platform
 // the user chose (which Qt then answers for).
 bool displayAtHand(const QCommandLineParser& parser)
@@ -187,20 +404,38 @@ bool displayAtHand(const QCommandLineParser& parser)
 QtMessageHandler g_previousHandler = nullptr;
 std::string g_startingVariables;
 
+// A message Qt gave while it looked for the display, held until the outcome is known.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString message;
+};
+std::vector<HeldMessage> g_held;
+
+void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_previousHandler != nullptr)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 void messageWhileConnecting(QtMsgType type, const QMessageLogContext& context,
                             const QString& message)
 {
     if (type == QtFatalMsg) {
-        // Qt gives up when no platform could be opened; it would abort (and dump core).
+        // Qt gives up when no platform could be opened; it would abort (and dump core). What
+        // it said on the way (each platform it tried, each plugin it could not load) is the
+        // same failure in pieces: one line says it, naming the display that was tried.
         std::fprintf(stderr, "%s: cannot open the window: no display answered (%s)\n", kProgram,
                      g_startingVariables.c_str());
         std::fflush(stderr);
         std::_Exit(kNoDisplay);
     }
-    if (g_previousHandler != nullptr)
-        g_previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    const auto text = [](const char* s) { return std::string(s != nullptr ? s : ""); };
+    g_held.push_back({type, text(context.file), text(context.function), text(context.category),
+                      context.line, message});
 }
 
 } // namespace
@@ -214,14 +449,28 @@ std::optional<int> runCommandLine(int argc, char* argv[])
     if (arguments.isEmpty())
         arguments << QString::fromLatin1(kProgram);
 
+    // The one place the version is held at run time; --version and the window read it there.
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
+
     QCommandLineParser parser;
     Options options;
     setUp(parser, options, false);
-    if (!parser.parse(arguments))
+    if (!parser.parse(arguments)) {
+        // Qt's message repeats an unknown option whole, however long: name it shortened.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return badCommandLine(
+                QStringLiteral("Unknown option '%1'.%2 See --help.")
+                    .arg(echoed(unknown.constFirst()),
+                         unknown.size() > 1
+                             ? QStringLiteral(" (%1 more unknown)").arg(unknown.size() - 1)
+                             : QString()));
         return badCommandLine(parser.errorText() + QStringLiteral(" See --help."));
-    if (!parser.positionalArguments().isEmpty())
+    }
+    const bool identifying = parser.isSet(options.identify);
+    if (!identifying && !parser.positionalArguments().isEmpty())
         return badCommandLine(QStringLiteral("unexpected argument '%1'. See --help.")
-                                  .arg(parser.positionalArguments().constFirst()));
+                                  .arg(echoed(parser.positionalArguments().constFirst())));
 
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
@@ -239,15 +488,19 @@ std::optional<int> runCommandLine(int argc, char* argv[])
         return finishOutput();
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        writeOut(std::string_view(kProgram));
-        writeOut(std::string_view(" " ORVEX_VERSION "\n"));
+        // As QCommandLineParser::showVersion() words it; written here so that output that
+        // cannot be written ends in failure rather than showVersion()'s exit status 0.
+        writeOut(QStringLiteral("%1 %2\n").arg(QString::fromLatin1(kProgram),
+                                               QCoreApplication::applicationVersion()));
         return finishOutput();
     }
 
     const bool list = parser.isSet(options.list);
     const QStringList shows = parser.values(options.show);
-    if (list && !shows.isEmpty())
-        return badCommandLine(QStringLiteral("--list and --show do not go together"));
+    if (int(list) + int(!shows.isEmpty()) + int(identifying) > 1)
+        return badCommandLine(QStringLiteral("--list, --show and --identify do not go together"));
+    if (identifying)
+        return identify(parser.positionalArguments());
     if (shows.size() > 1)
         return badCommandLine(
             QStringLiteral("--show takes one processor, given %1 times").arg(shows.size()));
@@ -264,15 +517,15 @@ std::optional<int> runCommandLine(int argc, char* argv[])
         std::fprintf(stderr,
                      "%s: no display to open the window on (%s); --help lists what works "
                      "without one\n",
-                     kProgram, displayVariables().c_str());
+                     kProgram, displayVariables(argc, argv).c_str());
         return kNoDisplay;
     }
     return std::nullopt;
 }
 
-DisplayFailureReport::DisplayFailureReport()
+DisplayFailureReport::DisplayFailureReport(int argc, char* argv[])
 {
-    g_startingVariables = displayVariables();
+    g_startingVariables = displayVariables(argc, argv);
     g_previousHandler = qInstallMessageHandler(messageWhileConnecting);
     m_installed = true;
 }
@@ -288,6 +541,12 @@ void DisplayFailureReport::connected()
         return;
     qInstallMessageHandler(g_previousHandler);
     m_installed = false;
+    // The display answered: what Qt said meanwhile goes where it would have gone.
+    for (const HeldMessage& m : g_held)
+        pass(m.type,
+             QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()),
+             m.message);
+    g_held.clear();
 }
 
 } // namespace orvex

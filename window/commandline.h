@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's own command line, answered before any display is needed: --help, --version,
-// --list and --show print and end; a wrong command line, or no display for the window, ends
-// with a one-line message.
+// --list, --show and --identify print and end; a wrong command line, or no display for the
+// window, ends with a one-line message.
 
 #include <QString>
 
@@ -11,8 +11,10 @@
 namespace orvex {
 
 /// Exit status of a command line the program cannot follow (unknown option, missing value,
-/// no such processor, more than one).
+/// no such processor, more than one, a jumper's setting `--identify` cannot read).
 inline constexpr int kBadCommandLine = 2;
+/// Exit status of `--identify` when no processor in the chart is set as the jumpers read.
+inline constexpr int kNoMatch = 1;
 /// Exit status when there is no display to open the window on.
 inline constexpr int kNoDisplay = 1;
 
@@ -24,13 +26,14 @@ inline constexpr int kNoDisplay = 1;
 [[nodiscard]] std::optional<int> runCommandLine(int argc, char* argv[]);
 
 /// While it lives, a failure of the application to reach its display (which Qt reports with
-/// an abort) ends the program instead with a one-line message naming the display variables it
-/// started with, and the status `kNoDisplay`. Make it before the application, and end it once
-/// the application stands.
+/// an abort) ends the program instead with one line naming the display that was tried (from
+/// the variables it started with, or Qt's -display and -platform in `argv`), and the status
+/// `kNoDisplay`; Qt's own messages on the way are held back, and passed on once the display
+/// answers. Make it before the application, and end it once the application stands.
 class DisplayFailureReport
 {
 public:
-    DisplayFailureReport();
+    DisplayFailureReport(int argc, char* argv[]);
     ~DisplayFailureReport();
     DisplayFailureReport(const DisplayFailureReport&) = delete;
     DisplayFailureReport& operator=(const DisplayFailureReport&) = delete;

@@ -29,19 +29,21 @@ bool platformChosen(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // --help, --version, --list and --show, a wrong command line and a missing display are
-    // answered before the application looks for a display.
+    // --help, --version, --list, --show and --identify, a wrong command line and a missing display
+    // are answered before the application looks for a display.
     if (const std::optional<int> status = orvex::runCommandLine(argc, argv))
         return *status;
-    orvex::DisplayFailureReport noDisplay;
+    orvex::DisplayFailureReport noDisplay(argc, argv);
 
     // Qt prefers native Wayland whenever a compositor answers, even beside X11 (XWayland).
     // There the compositor places the window where it likes and Qt draws a title bar of its
     // own, with minimise and maximise: the board's fixed frame and its centring are lost.
     // So where X11 is at hand too, open through it, with Wayland as the fallback should the X
-    // server not answer; a platform the user chose wins. Only the environment is read here.
+    // server not answer, where a compositor is named too; a platform the user chose wins. Only
+    // the environment is read here.
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && !platformChosen(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
     // Before any window exists: Qt takes the Wayland app id from it when the window is made.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
