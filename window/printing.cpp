@@ -278,6 +278,19 @@ const pwg_media_t* paperNamed(const QByteArray& value)
     return nullptr;
 }
 
+// Paper of this size (hundredths of a millimetre) by its standard name, where it is within a
+// millimetre or so of a standard size: PPDs round sizes to whole points (their A5 is 421 x 595
+// points), and the print service then names the paper by its rounded size.
+const pwg_media_t* paperSized(int width, int length)
+{
+    const QPageSize near(QSizeF(width, length) / 100.0, QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    if (near.id() != QPageSize::Custom)
+        if (const pwg_media_t* standard = cupsLib().pwgMediaForPPD(near.key().toUtf8().constData()))
+            return standard;
+    return cupsLib().pwgMediaForSize(width, length);
+}
+
 // A queue's paper: the user's choice for the queue (lpoptions media, or PageSize as a desktop's
 // printer settings write it), else the printer's own default, else the user's country's; with
 // the margins the printer keeps on it, and the way it turns the page.
@@ -309,8 +322,7 @@ PrinterQueue queueOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
         ipp_attribute_t* y =
             size ? cupsLib().ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
         if (x && y)
-            paper = cupsLib().pwgMediaForSize(cupsLib().ippGetInteger(x, 0),
-                                              cupsLib().ippGetInteger(y, 0));
+            paper = paperSized(cupsLib().ippGetInteger(x, 0), cupsLib().ippGetInteger(y, 0));
     }
     if (!paper) {
         if (ipp_attribute_t* media = printerDefault("media"))
