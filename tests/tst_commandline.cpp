@@ -27,7 +27,7 @@ struct Run {
 // (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM unset) and with an empty runtime folder, then
 // changed by `env`: "NAME=value" sets a variable, "-NAME" removes it.
 Run run(const QStringList& arguments, const QStringList& env = {},
-        const QString& stdoutFile = QString())
+        const QString& stdoutFile = QString(), const QByteArray& input = QByteArray())
 {
     static QTemporaryDir runtime;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -45,6 +45,9 @@ Run run(const QStringList& arguments, const QStringList& env = {},
     if (!stdoutFile.isEmpty())
         p.setStandardOutputFile(stdoutFile);
     p.start(program(), arguments);
+    if (!input.isNull())
+        p.write(input);
+    p.closeWriteChannel();
     Run r;
     // A generous bound: every case ends at once, and one that hangs must not hang the suite.
     if (!p.waitForFinished(15000)) {
@@ -80,7 +83,16 @@ private slots:
     void wrongUse();
     void noDisplay_data();
     void noDisplay();
+    void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void longWordsEchoedShort_data();
+    void longWordsEchoedShort();
+    void showThenIdentify_data();
+    void showThenIdentify();
+    void identify_data();
+    void identify();
+    void identifyUnreadable_data();
+    void identifyUnreadable();
 };
 
 void TestCommandLine::initTestCase()
@@ -96,7 +108,8 @@ void TestCommandLine::prints_data()
     QTest::addColumn<QStringList>("outHas"); // or pieces of it
     const QString any;
     const QStringList help = {QStringLiteral("Usage: "), QStringLiteral("--list"),
-                              QStringLiteral("--show <which>"), QStringLiteral("--version")};
+                              QStringLiteral("--show <which>"), QStringLiteral("--identify"),
+                              QStringLiteral("--version")};
 
     QTest::newRow("--help") << QStringList{"--help"} << any << help;
     QTest::newRow("-h") << QStringList{"-h"} << any << help;
@@ -189,6 +202,10 @@ void TestCommandLine::wrongUse_data()
         << QStringList{"--show", "   "} << none << QStringList{"--show"};
     QTest::newRow("--list and --show")
         << QStringList{"--list", "--show", "3"} << none << QStringList{"--list", "--show"};
+    QTest::newRow("--list and --identify") << QStringList{"--list", "--identify", "JP6 2-3"} << none
+                                           << QStringList{"--list", "--identify"};
+    QTest::newRow("a stray argument with --show")
+        << QStringList{"--show", "3", "JP6"} << none << QStringList{"'JP6'"};
     QTest::newRow("--show twice") << QStringList{"--show", "3", "--show", "4"} << none
                                   << QStringList{"--show"};
     QTest::newRow("-platform without its value")
@@ -227,17 +244,25 @@ void TestCommandLine::noDisplay_data()
         << QStringList() << QStringList{"DISPLAY="} << true
         << QStringList{"DISPLAY set empty", "WAYLAND_DISPLAY not set", "QT_QPA_PLATFORM not set"};
     // A display that is named but does not answer: Qt tries, and would abort.
+    // A display that is named but does not answer: Qt tries, says so in pieces, and would
+    // abort; the program says it once.
     QTest::newRow("DISPLAY names no X server")
-        << QStringList() << QStringList{"DISPLAY=:9873"} << false
+        << QStringList() << QStringList{"DISPLAY=:9873"} << true
         << QStringList{"cannot open the window", "DISPLAY=:9873", "QT_QPA_PLATFORM not set"};
+    QTest::newRow("-display names no X server")
+        << QStringList{"-display", ":277"} << QStringList() << true
+        << QStringList{"cannot open the window", "-display :277"};
+    QTest::newRow("--display=:277 beside a DISPLAY that would answer nothing either")
+        << QStringList{"--display=:277"} << QStringList{"DISPLAY=:9873"} << true
+        << QStringList{"cannot open the window", "-display :277"};
     QTest::newRow("QT_QPA_PLATFORM=xcb, no DISPLAY")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << false
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << true
         << QStringList{"cannot open the window", "DISPLAY not set", "QT_QPA_PLATFORM=xcb"};
     QTest::newRow("-platform xcb, no DISPLAY")
-        << QStringList{"-platform", "xcb"} << QStringList() << false
-        << QStringList{"cannot open the window", "DISPLAY not set"};
+        << QStringList{"-platform", "xcb"} << QStringList() << true
+        << QStringList{"cannot open the window", "DISPLAY not set", "-platform xcb"};
     QTest::newRow("WAYLAND_DISPLAY names no compositor")
-        << QStringList() << QStringList{"WAYLAND_DISPLAY=no-such-compositor"} << false
+        << QStringList() << QStringList{"WAYLAND_DISPLAY=no-such-compositor"} << true
         << QStringList{"cannot open the window", "WAYLAND_DISPLAY=no-such-compositor"};
 }
 
@@ -260,18 +285,272 @@ void TestCommandLine::noDisplay()
     for (const QString& piece : lastLineHas)
         QVERIFY2(last.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + last));
     QVERIFY2(!r.err.contains(QLatin1String("Reinstalling")), qPrintable(r.err));
+    // Wayland is tried only where a compositor is named; what it said would be on a line of its
+    // own (checked above), so look for it anywhere.
+    QVERIFY2(!r.err.contains(QLatin1String("wl_display")), qPrintable(r.err));
 }
 
-// A full disk: the list cannot be written, and the program says so rather than succeed.
+// A full disk: what was asked for cannot be written, and the program says so rather than
+// succeed.
+void TestCommandLine::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--list") << QStringList{"--list"};
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("--show 5") << QStringList{"--show", "5"};
+    QTest::newRow("--identify") << QStringList{"--identify", "JP10 closed"};
+}
+
 void TestCommandLine::outputThatCannotBeWritten()
 {
+    QFETCH(QStringList, arguments);
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
-    const Run r = run({QStringLiteral("--list")}, {}, QStringLiteral("/dev/full"));
+    const Run r = run(arguments, {}, QStringLiteral("/dev/full"));
     QVERIFY2(!r.crashed, qPrintable(r.err));
     QCOMPARE(r.status, 1);
     QCOMPARE(r.errLines().size(), 1);
     QVERIFY2(r.err.contains(QLatin1String("could not write")), qPrintable(r.err));
+}
+
+// Words from the command line repeated in a message: one line, however long or strange the
+// words, shortened, control characters shown rather than sent to the terminal.
+void TestCommandLine::longWordsEchoedShort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("errHas");
+    const QString big = QString(120 * 1024, QLatin1Char('x'));
+    QTest::newRow("--show with 120 KB of words")
+        << QStringList{"--show", big} << QStringLiteral("\"xxxxxxxxxx");
+    QTest::newRow("an unknown option of 120 KB")
+        << QStringList{QStringLiteral("--") + big} << QStringLiteral("'xxxxxxxxxx");
+    QTest::newRow("a stray argument of 120 KB")
+        << QStringList{big} << QStringLiteral("'xxxxxxxxxx");
+    QTest::newRow("--show with newlines and an escape")
+        << QStringList{"--show", "pentium\n\x1b[31m300\r\nmore"}
+        << QStringLiteral("\"pentium\\n\\x1b[31m300\\r\\nmore\"");
+    QTest::newRow("--identify with 120 KB")
+        << QStringList{"--identify", QStringLiteral("JP6 ") + big}
+        << QStringLiteral("\"JP6 xxxxxx");
+}
+
+void TestCommandLine::longWordsEchoedShort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errHas);
+    const Run r = run(arguments);
+    QVERIFY2(!r.crashed, qPrintable(r.err.left(300)));
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.errLines().size(), 1);
+    QVERIFY2(r.err.size() < 400, qPrintable(r.err.left(400)));
+    QVERIFY2(r.err.contains(errHas), qPrintable(r.err));
+    QVERIFY(!r.err.contains(QLatin1Char('\x1b')));
+    if (arguments.join(QString()).size() > 1000)
+        QVERIFY2(r.err.contains(QChar(0x2026)), qPrintable(r.err)); // an ellipsis where cut
+}
+
+namespace {
+
+// The lines --list prints for the entries (from 0) given, in list order.
+QString listLines(const QList<int>& entries)
+{
+    static const QStringList all =
+        run({QStringLiteral("--list")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString out;
+    for (int e : entries)
+        out += all.value(e) + QLatin1Char('\n');
+    return out;
+}
+
+// The entries the chart gives the same setting as entry `entry`: itself, and its twin for
+// settings 18 and 19.
+QList<int> sameSetting(int entry)
+{
+    QList<int> entries;
+    for (int e = 0; e < int(boardpoints::kEntrySetting.size()); ++e)
+        if (boardpoints::kEntrySetting[std::size_t(e)]
+            == boardpoints::kEntrySetting[std::size_t(entry)])
+            entries << e;
+    return entries;
+}
+
+} // namespace
+
+// `orvex --show N | orvex --identify -` names entry N again, for every entry: the real
+// program at both ends of a pipe.
+void TestCommandLine::showThenIdentify_data()
+{
+    QTest::addColumn<int>("entry");
+    for (int e = 0; e < int(boardpoints::kEntrySetting.size()); ++e)
+        QTest::addRow("--show %d, setting %d", e + 1, boardpoints::kEntrySetting[std::size_t(e)])
+            << e;
+}
+
+void TestCommandLine::showThenIdentify()
+{
+    QFETCH(int, entry);
+    QProcess show;
+    QProcess identify;
+    show.setStandardOutputProcess(&identify);
+    const QProcessEnvironment env = [] {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            e.remove(QString::fromLatin1(name));
+        return e;
+    }();
+    show.setProcessEnvironment(env);
+    identify.setProcessEnvironment(env);
+    show.start(program(), {QStringLiteral("--show"), QString::number(entry + 1)});
+    identify.start(program(), {QStringLiteral("--identify"), QStringLiteral("-")});
+    QVERIFY(show.waitForFinished(15000));
+    QVERIFY(identify.waitForFinished(15000));
+    QCOMPARE(show.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(identify.readAllStandardError()), QString());
+    QCOMPARE(identify.exitCode(), 0);
+    const QList<int> expected = sameSetting(entry);
+    QVERIFY(expected.contains(entry));
+    QCOMPARE(QString::fromLocal8Bit(identify.readAllStandardOutput()), listLines(expected));
+}
+
+// Readings as people type them: the answer in full, and its status.
+void TestCommandLine::identify_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QByteArray noInput;
+    const QStringList fromInput = {"--identify", "-"};
+
+    QTest::newRow("two jumpers as arguments: the Cyrix 133+ alone")
+        << QStringList{"--identify", "JP6 1-2", "JP5 1-2"} << noInput << 0 << listLines({12})
+        << QString();
+    QTest::newRow("typed unquoted, words split over arguments")
+        << QStringList{"--identify", "JP9",  "rows", "B,", "C", "closed",
+                       "jp1",        "pins", "3",    "to", "6", "closed"}
+        << noInput << 0 << listLines({30}) << QString();
+    QTest::newRow("lines with odd spacing, case, blank lines and CR LF")
+        << fromInput << QByteArray("jp10 CLOSED\r\n\r\n   JP5    2-3   \r\n") << 0
+        << listLines({15, 17, 20}) << QString();
+    QTest::newRow("no last newline")
+        << fromInput << QByteArray("JP5 2-3") << 0 << listLines({15, 17, 20}) << QString();
+    QTest::newRow("JP4 found on 2-3: said apart, the processor still named")
+        << fromInput
+        << QByteArray("INTEL PENTIUM 133 MHz (3.3v)\nJP1   pins 1 to 4 closed\nJP2   open\n"
+                      "JP3   closed\nJP4   2-3\nJP5   1-2\nJP6   2-3\nJP7   1-2\nJP8   2-3\n"
+                      "JP9   rows B, C, E closed\nJP10  open\nJP11  open\n")
+        << 0 << listLines({4})
+        << QStringLiteral("orvex: JP4: 2-3 on this board, 1-2 for every processor\n");
+    QTest::newRow("none: all three of JP6 to JP8 on 1-2")
+        << QStringList{"--identify", "JP6", "1-2", "JP7", "1-2", "JP8", "1-2"} << noInput << 1
+        << QStringLiteral("No processor in the chart is set this way. The nearest, 1 jumper away:\n"
+                          "16  CYRIX 6x86 150 MHz (200+)3.52V\n"
+                          "    JP7: 1-2 on this board, 2-3 for CYRIX 6x86 150 MHz (200+)3.52V\n"
+                          "18  CYRIX 6x86L 200+ 150 MHz Dual Voltages (2.8/3.3V)\n"
+                          "    JP7: 1-2 on this board, 2-3 for CYRIX 6x86L 200+ 150 MHz Dual "
+                          "Voltages (2.8/3.3V)\n"
+                          "21  CYRIX 6x86 MX PR200 75MHz, 2.0 ratio (2.9/3.3V)\n"
+                          "    JP7: 1-2 on this board, 2-3 for CYRIX 6x86 MX PR200 75MHz, 2.0 "
+                          "ratio (2.9/3.3V)\n")
+        << QString();
+    QTest::newRow("none: the Pentium 100 with JP1 misread, as --show would print it")
+        << fromInput
+        << QByteArray("INTEL PENTIUM 100 MHz (3.3v)\nJP1   pins 3 to 6 closed\nJP2   open\n"
+                      "JP3   open\nJP4   1-2\nJP5   1-2\nJP6   2-3\nJP7   1-2\nJP8   2-3\n"
+                      "JP9   rows B, C, E closed\nJP10  open\nJP11  open\n")
+        << 1
+        << QStringLiteral("No processor in the chart is set this way. The nearest, 1 jumper away:\n"
+                          "3  INTEL PENTIUM 100 MHz (3.3v)\n"
+                          "    JP1: pins 3 to 6 closed on this board, pins 1 to 4 closed for "
+                          "INTEL PENTIUM 100 MHz (3.3v)\n"
+                          "11  INTEL MMX 233 MHz (2.8/3.3v)\n"
+                          "    JP9: rows B, C, E closed on this board, row B closed for INTEL "
+                          "MMX 233 MHz (2.8/3.3v)\n"
+                          "31  AMD K6 MMX PR233   233MHz ( 3.2v)\n"
+                          "    JP9: rows B, C, E closed on this board, rows B, C closed for AMD "
+                          "K6 MMX PR233   233MHz ( 3.2v)\n")
+        << QString();
+}
+
+void TestCommandLine::identify()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run r = run(arguments, {}, QString(), input);
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, status);
+}
+
+// A reading that cannot be read: status 2, one line naming the line (or argument) and what
+// was expected there, nothing on standard output.
+void TestCommandLine::identifyUnreadable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("errHas");
+    const QByteArray noInput;
+    const QStringList fromInput = {"--identify", "-"};
+
+    QTest::newRow("a three-pin jumper on pins it does not have")
+        << fromInput << QByteArray("JP6 2-3\nJP7 4-5\n")
+        << QStringList{"line 2", "\"JP7 4-5\"", "JP7", "1-2, 2-3 or open"};
+    QTest::newRow("a line that is no jumper") << fromInput << QByteArray("JP6 2-3\n\nhello\n")
+                                              << QStringList{"line 3", "\"hello\"", "JP1 to JP11"};
+    QTest::newRow("a processor's name misspelt is no processor's name")
+        << fromInput << QByteArray("INTEL PENTIUM 134 MHz (3.3v)\nJP6 2-3\n")
+        << QStringList{"line 1", "JP1 to JP11"};
+    QTest::newRow("JP9 row F, which takes no cap")
+        << fromInput << QByteArray("JP9 rows B, F closed\n")
+        << QStringList{"line 1", "JP9", "A to E"};
+    QTest::newRow("JP12") << QStringList{"--identify", "JP12 open"} << noInput
+                          << QStringList{"argument 1", "\"JP12 open\"", "JP1 to JP11"};
+    QTest::newRow("a setting without its jumper")
+        << QStringList{"--identify", "JP6 2-3", "JP7", "1-2", "2-3"} << noInput
+        << QStringList{"argument 2", "\"JP7 1-2 2-3\"", "1-2, 2-3 or open"};
+    QTest::newRow("words before any jumper") << QStringList{"--identify", "2-3", "JP6 2-3"}
+                                             << noInput << QStringList{"argument 1", "\"2-3\""};
+    QTest::newRow("one jumper read two ways")
+        << fromInput << QByteArray("JP6 2-3\nJP7 1-2\njp6 1-2\n")
+        << QStringList{"line 3", "JP6", "2-3", "line 1"};
+    QTest::newRow("nothing on standard input")
+        << fromInput << QByteArray("") << QStringList{"standard input", "no jumper"};
+    QTest::newRow("a processor's name alone")
+        << fromInput << QByteArray("INTEL PENTIUM 133 MHz (3.3v)\n")
+        << QStringList{"standard input", "no jumper"};
+    QTest::newRow("no words at all")
+        << QStringList{"--identify"} << noInput << QStringList{"--identify", "standard input"};
+    QTest::newRow("both - and words") << QStringList{"--identify", "-", "JP6 2-3"} << noInput
+                                      << QStringList{"standard input", "not both"};
+    QTest::newRow("a line longer than any setting")
+        << fromInput << QByteArray("JP6 2-3\n" + QByteArray(5000, 'x') + "\n")
+        << QStringList{"line 2", "longer than"};
+    QTest::newRow("a binary file piped in")
+        << fromInput
+        << QByteArray("\x7f"
+                      "ELF\x02\x01\x01\x00\x00\x00\n",
+                      11)
+        << QStringList{"line 1", "\\x7fELF\\x02\\x01\\x01\\x00"};
+}
+
+void TestCommandLine::identifyUnreadable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, errHas);
+    const Run r = run(arguments, {}, QString(), input);
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.errLines().size(), 1);
+    QVERIFY2(r.err.startsWith(QLatin1String("orvex: ")), qPrintable(r.err));
+    for (const QString& piece : errHas)
+        QVERIFY2(r.err.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + r.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
