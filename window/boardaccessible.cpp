@@ -4,78 +4,20 @@
 #include "boardview.h"
 #include "elements.h"
 #include "jumpers.h"
+#include "reading.h"
 #include "units.h"
 
 #include <QAccessible>
-#include <QLocale>
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace orvex {
 namespace {
 
-constexpr int jumperNumber(std::string_view jumper) // "JP10" -> 10
-{
-    int n = 0;
-    for (char c : jumper.substr(2))
-        n = n * 10 + (c - '0');
-    return n;
-}
-
-constexpr int countJumpers()
-{
-    int most = 0;
-    for (const PinMark& p : AllPinMarks)
-        most = std::max(most, jumperNumber(p.jumper));
-    return most;
-}
-
-constexpr std::size_t kMostPins = 12; // JP9: six rows of two
-
-struct JumperPins {
-    std::string_view name;
-    bool rows = false;                     // JP9: pairs of pins named by row letter
-    std::array<PinMark, kMostPins> pins{}; // pin 1 first; JP9 row by row, pin 1 then pin 2
-    int count = 0;
-};
-
-// Every jumper of the board, JP1 first, with its pin marks, from the jumper settings' list.
-constexpr std::array<JumperPins, countJumpers()> kJumpers = [] {
-    std::array<JumperPins, countJumpers()> jumpers{};
-    for (const PinMark& p : AllPinMarks) {
-        JumperPins& j = jumpers[std::size_t(jumperNumber(p.jumper) - 1)];
-        j.name = p.jumper;
-        j.rows = j.rows || (p.pin.front() >= 'A' && p.pin.front() <= 'Z');
-        // Sorted by pin as they come: "1" < "2", "A1" < "A2" < "B1".
-        auto at = std::size_t(j.count++);
-        for (; at > 0 && p.pin < j.pins[at - 1].pin; --at)
-            j.pins[at] = j.pins[at - 1];
-        j.pins[at] = p;
-    }
-    return jumpers;
-}();
-
-constexpr bool everyJumperHasPins()
-{
-    for (const JumperPins& j : kJumpers)
-        if (j.count == 0 || (j.rows && j.count % 2 != 0))
-            return false;
-    return true;
-}
-static_assert(everyJumperHasPins(), "jumpers numbered JP1 on without gaps; JP9's rows in pairs");
-
 bool capped(const Board& board, std::string_view pin)
 {
     const std::optional<std::size_t> index = board.find(pin);
     return index && board.fill(*index) == kClosedColour;
-}
-
-// "B, C and E": the program speaks British English, whatever the desktop's language.
-QString joinWords(const QStringList& items)
-{
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).createSeparatedList(items);
 }
 
 // Help captions in the board's stacking order; the table is constant, so find them once.
@@ -124,12 +66,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const Board& board = m_parent->board();
         if (isJumper()) {
             if (t == QAccessible::Name)
                 return jumperName(m_index);
             if (t == QAccessible::Description || t == QAccessible::Value)
-                return jumperStateText(board, m_index);
+                return jumperStateText(m_parent->board(), m_index);
             return {};
         }
         const Element& e = kElements[caption()];
@@ -142,22 +83,15 @@ public:
 
     QRect rect() const override
     {
-        const Board& board = m_parent->board();
-        QRectF box;
-        if (isJumper()) {
-            const JumperPins& j = kJumpers[std::size_t(m_index)];
-            for (int p = 0; p < j.count; ++p)
-                if (const std::optional<std::size_t> i = board.find(j.pins[std::size_t(p)].name))
-                    box = box.united(board.bounds(*i));
-        } else {
-            box = board.bounds(caption());
-        }
+        const QRectF box = isJumper() ? m_parent->view()->jumperBox(JumperName(jumper()))
+                                      : m_parent->board().bounds(caption());
         const QWidget* view = m_parent->view();
         return QRect(view->mapToGlobal(box.toAlignedRect().topLeft()), box.toAlignedRect().size());
     }
 
 private:
     bool isJumper() const { return m_index < jumperCount(); }
+    Jumper jumper() const { return AllJumpers[std::size_t(m_index)]; }
     std::size_t caption() const { return helpCaptions()[std::size_t(m_index - jumperCount())]; }
 
     const BoardAccessible* m_parent;
@@ -175,48 +109,22 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 int jumperCount()
 {
-    return int(kJumpers.size());
+    return int(kJumperCount);
 }
 
 QString jumperName(int jumper)
 {
-    return toQString(kJumpers[std::size_t(jumper)].name);
+    return toQString(JumperName(AllJumpers.at(std::size_t(jumper))));
 }
 
 QString jumperStateText(const Board& board, int jumper)
 {
-    const JumperPins& j = kJumpers[std::size_t(jumper)];
-    if (j.rows) {
-        QStringList closedRows;
-        for (std::size_t row = 0; row < std::size_t(j.count) / 2; ++row)
-            if (capped(board, j.pins[2 * row].name) && capped(board, j.pins[2 * row + 1].name))
-                closedRows << QString(QLatin1Char(char('A' + row)));
-        if (closedRows.isEmpty())
-            return QStringLiteral("open");
-        return (closedRows.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows "))
-               + joinWords(closedRows) + QStringLiteral(" closed");
-    }
-    // Runs of capped pins: "pins 2-3", "pins 1 to 4".
-    QStringList runs;
-    for (int p = 0; p < j.count;) {
-        if (!capped(board, j.pins[std::size_t(p)].name)) {
-            ++p;
-            continue;
-        }
-        int last = p;
-        while (last + 1 < j.count && capped(board, j.pins[std::size_t(last) + 1].name))
-            ++last;
-        if (last == p)
-            runs << QStringLiteral("pin %1").arg(p + 1);
-        else if (last == p + 1)
-            runs << QStringLiteral("pins %1-%2").arg(p + 1).arg(last + 1);
-        else
-            runs << QStringLiteral("pins %1 to %2").arg(p + 1).arg(last + 1);
-        p = last + 1;
-    }
-    if (runs.isEmpty())
-        return QStringLiteral("open");
-    return joinWords(runs) + QStringLiteral(" closed");
+    // What the drawing shows, choice or reading alike, in the words of every other place.
+    MarkStates marks{};
+    for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
+        marks[i] = capped(board, AllPinMarks[i].name) ? PinState::Closed : PinState::Open;
+    const Jumper j = AllJumpers.at(std::size_t(jumper));
+    return QString::fromStdString(CapsInWords(j, ReadingOfMarks(marks)[j]));
 }
 
 BoardAccessible::BoardAccessible(BoardView* view)

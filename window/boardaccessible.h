@@ -1,7 +1,7 @@
 #pragma once
 
-// The painted board for screen readers: a child per jumper (its name and its caps in words)
-// and a child per red help caption (its text and its help).
+// The painted board for screen readers: a child per jumper (its name and its caps in the
+// words of the settings library) and a child per red help caption (its text and its help).
 
 #include <QAccessibleWidget>
 
@@ -12,8 +12,9 @@ namespace orvex {
 class Board;
 class BoardView;
 
-/// Words for the caps of jumper `jumper` ("JP6") as the board shows them now,
-/// e.g. "pins 2-3 closed", "pins 1 to 4 closed", "rows B, C and E closed", "open".
+/// Words for the caps of jumper `jumper` (0 for JP1) as the board shows them now, in the words
+/// of `--show` and the clipboard (`CapsInWords`): "2-3", "pins 1 to 4 closed",
+/// "rows B, C, E closed", "open"; "not read" for pins no cap can leave that way.
 QString jumperStateText(const Board& board, int jumper);
 
 /// Number of jumpers on the board and the name of each ("JP1" to "JP11").
