@@ -218,6 +218,11 @@ bool OrvexWindow::eventFilter(QObject* watched, QEvent* event)
             m_cbocpu->view()->installEventFilter(this);
         }
     }
+    // The closed list has no menu of its own: the Menu key there opens the board's.
+    if (watched == m_cbocpu && event->type() == QEvent::ContextMenu) {
+        m_menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (m_listOpened && watched == m_cbocpu->view() && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyShown();
