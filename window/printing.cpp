@@ -28,13 +28,13 @@ namespace {
 // <cups/cups.h> gives it.
 struct CupsCalls {
     decltype(&::cupsAddOption) cupsAddOption = nullptr;
-    decltype(&::cupsCancelJob2) cupsCancelJob2 = nullptr;
+    decltype(&::cupsCancelDestJob) cupsCancelDestJob = nullptr;
     decltype(&::cupsCopyDestInfo) cupsCopyDestInfo = nullptr;
-    decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
+    decltype(&::cupsCreateDestJob) cupsCreateDestJob = nullptr;
     decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
     decltype(&::cupsEncryption) cupsEncryption = nullptr;
     decltype(&::cupsFindDestDefault) cupsFindDestDefault = nullptr;
-    decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
+    decltype(&::cupsFinishDestDocument) cupsFinishDestDocument = nullptr;
     decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
     decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
     decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
@@ -46,9 +46,8 @@ struct CupsCalls {
     decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
     decltype(&::cupsServer) cupsServer = nullptr;
     decltype(&::cupsSetPasswordCB2) cupsSetPasswordCB2 = nullptr;
-    decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
+    decltype(&::cupsStartDestDocument) cupsStartDestDocument = nullptr;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
-    decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
     decltype(&::httpClose) httpClose = nullptr;
     decltype(&::httpConnect2) httpConnect2 = nullptr;
     decltype(&::httpError) httpError = nullptr;
@@ -83,13 +82,13 @@ const CupsCalls* loadCups(QString* why)
         };
 #define ORVEX_BIND(name) bind(c.name, #name)
         ORVEX_BIND(cupsAddOption);
-        ORVEX_BIND(cupsCancelJob2);
+        ORVEX_BIND(cupsCancelDestJob);
         ORVEX_BIND(cupsCopyDestInfo);
-        ORVEX_BIND(cupsCreateJob);
+        ORVEX_BIND(cupsCreateDestJob);
         ORVEX_BIND(cupsDoRequest);
         ORVEX_BIND(cupsEncryption);
         ORVEX_BIND(cupsFindDestDefault);
-        ORVEX_BIND(cupsFinishDocument);
+        ORVEX_BIND(cupsFinishDestDocument);
         ORVEX_BIND(cupsFreeDestInfo);
         ORVEX_BIND(cupsFreeDests);
         ORVEX_BIND(cupsFreeOptions);
@@ -101,9 +100,8 @@ const CupsCalls* loadCups(QString* why)
         ORVEX_BIND(cupsLastErrorString);
         ORVEX_BIND(cupsServer);
         ORVEX_BIND(cupsSetPasswordCB2);
-        ORVEX_BIND(cupsStartDocument);
+        ORVEX_BIND(cupsStartDestDocument);
         ORVEX_BIND(cupsWriteRequestData);
-        ORVEX_BIND(httpAssembleURIf);
         ORVEX_BIND(httpClose);
         ORVEX_BIND(httpConnect2);
         ORVEX_BIND(httpError);
@@ -359,11 +357,12 @@ struct PrinterState {
     QString message; ///< what the printer's administrator or driver says of it, if anything
 };
 
-PrinterState printerState(const Service& service, const QByteArray& queue)
+PrinterState printerState(const Service& service, cups_dest_t* dest)
 {
-    char uri[HTTP_MAX_URI];
-    cupsLib().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                               cupsLib().ippPort(), "/printers/%s", queue.constData());
+    const char* uri =
+        cupsLib().cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    if (!uri)
+        return {};
     ipp_t* request = cupsLib().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cupsLib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-state", "printer-state-message"};
@@ -382,7 +381,7 @@ PrinterState printerState(const Service& service, const QByteArray& queue)
 }
 
 // What the last request's failure means for a job, in the print service's own words.
-Handover refusal(const Service& service, const QByteArray& queue)
+Handover refusal(const Service& service, cups_dest_t* dest)
 {
     using Result = Handover::Result;
     const ipp_status_t status = cupsLib().cupsLastError();
@@ -392,10 +391,10 @@ Handover refusal(const Service& service, const QByteArray& queue)
     if (service.failed() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return {Result::NoAnswer, words, service.address()};
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-        return {Result::NotAccepting, printerState(service, queue).message, service.address()};
+        return {Result::NotAccepting, printerState(service, dest).message, service.address()};
     // A queue deleted since it was looked up: libcups words that as a missing file.
     if (status == IPP_STATUS_ERROR_NOT_FOUND
-        || !Dest(cupsLib().cupsGetNamedDest(service.http(), queue.constData(), nullptr)))
+        || !Dest(cupsLib().cupsGetNamedDest(service.http(), dest->name, nullptr)))
         return {Result::Gone, {}, service.address()};
     return {Result::Refused, words, service.address()};
 }
@@ -537,43 +536,57 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
 
+    // The queue as the service has it now, addressed by its own URI (a name may hold any
+    // character). A queue deleted since the lookup is gone.
+    const Dest dest(cupsLib().cupsGetNamedDest(http, name.constData(), nullptr));
+    if (!dest) {
+        if (service.stopped())
+            return {Result::Stopped, {}, service.address()};
+        if (service.failed())
+            return {Result::NoAnswer, cupsWords(), service.address()};
+        return {Result::Gone, {}, service.address()};
+    }
+    const DestInfo info(cupsLib().cupsCopyDestInfo(http, dest.get()));
+
     cups_option_t* cupsOptions = nullptr;
     int optionCount = 0;
     for (const auto& [option, value] : options)
         optionCount = cupsLib().cupsAddOption(option.constData(), value.constData(), optionCount,
                                               &cupsOptions);
-    const int job = cupsLib().cupsCreateJob(http, name.constData(), jobTitle.constData(),
-                                            optionCount, cupsOptions);
+    int job = 0;
+    const ipp_status_t created = cupsLib().cupsCreateDestJob(
+        http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, cupsOptions);
     cupsLib().cupsFreeOptions(optionCount, cupsOptions);
-    if (job == 0)
-        return refusal(service, name);
+    if (!succeeded(created) || job == 0)
+        return refusal(service, dest.get());
 
     // A service that stops reading half-way, or never confirms the document, has not got the
     // page: libcups may call such a document finished, so the connection's own state decides.
-    const bool sent = cupsLib().cupsStartDocument(http, name.constData(), job, jobTitle.constData(),
-                                                  CUPS_FORMAT_PDF, 1)
-                          == HTTP_STATUS_CONTINUE
-                      && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
-                             == HTTP_STATUS_CONTINUE
-                      && succeeded(cupsLib().cupsFinishDocument(http, name.constData()))
-                      && !service.failed();
+    const bool sent =
+        cupsLib().cupsStartDestDocument(http, dest.get(), info.get(), job, jobTitle.constData(),
+                                        CUPS_FORMAT_PDF, 0, nullptr, 1)
+            == HTTP_STATUS_CONTINUE
+        && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
+               == HTTP_STATUS_CONTINUE
+        && succeeded(cupsLib().cupsFinishDestDocument(http, dest.get(), info.get()))
+        && !service.failed();
     if (!sent) {
-        Handover failure = refusal(service, name);
+        Handover failure = refusal(service, dest.get());
         if (failure.result == Result::Stopped)
             return failure; // the program is ending: the service drops a job cut off half-way
         // The job waits for the rest of its document: cancel it, on a connection of its own
         // where this one is broken or stuck.
         if (!service.failed()) {
-            cupsLib().cupsCancelJob2(http, name.constData(), job, 0);
+            cupsLib().cupsCancelDestJob(http, dest.get(), job);
         } else {
             const Service fresh(patience, stop);
             if (fresh.http())
-                cupsLib().cupsCancelJob2(fresh.http(), name.constData(), job, 0);
+                cupsLib().cupsCancelDestJob(fresh.http(), dest.get(), job);
         }
         return failure;
     }
     // The job is in the queue; a paused printer keeps it there until it is resumed.
-    const PrinterState state = printerState(service, name);
+    const PrinterState state = printerState(service, dest.get());
     if (state.paused)
         return {Result::Paused, state.message, service.address()};
     return {Result::Queued, {}, service.address()};

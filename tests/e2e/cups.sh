@@ -15,6 +15,11 @@
 #   silent_service_start  a print service of the test's own that takes connections and never
 #                         answers, on 127.0.0.1; points CUPS_SERVER at it (needs no root);
 #                         silent_connections counts the connections it took
+#   cups_proxy_start stall BYTES | hold N
+#                         a go-between on 127.0.0.1 in front of the scheduler, which CUPS_SERVER
+#                         then names: "stall" stops reading from a connection once it has
+#                         passed BYTES of what the program sends (the link stalls mid-upload);
+#                         "hold" keeps the N-th connection waiting until proxy_release
 #   check_printed_picture what pdf entry
 #                         the PDF is one page with the window's picture for that list entry
 #
@@ -64,6 +69,56 @@ while True:
 silent_connections() { cat "$WORK/silent.connections"; } # how many it took so far
 _silent_connected() { (($(silent_connections) > $1)); } # more than that many
 
+PROXY_PID=
+_proxy_listening() { [[ -s $WORK/proxy.port ]]; }
+cups_proxy_start() { # stall BYTES | hold N
+    python3 -c '
+import os, socket, sys, threading
+mode, amount, target, port_file, release, count_file = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6]
+def pump(src, dst, limit):
+    passed = 0
+    while True:
+        if limit is not None and passed >= limit:
+            threading.Event().wait()  # stop reading, keep the connection open
+        data = src.recv(4096 if limit is None else min(4096, limit - passed))
+        if not data:
+            dst.shutdown(socket.SHUT_WR)
+            return
+        dst.sendall(data)
+        passed += len(data)
+def serve(client, number):
+    if mode == "hold" and number == amount:
+        while not os.path.exists(release):
+            threading.Event().wait(0.05)
+    server = socket.socket(socket.AF_UNIX)
+    server.connect(target)
+    limit = amount if mode == "stall" else None
+    threading.Thread(target=pump, args=(client, server, limit), daemon=True).start()
+    pump(server, client, None)
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(16)
+with open(port_file + ".tmp", "w") as f:
+    f.write(str(s.getsockname()[1]))
+os.rename(port_file + ".tmp", port_file)
+n = 0
+while True:
+    c = s.accept()[0]
+    n += 1
+    with open(count_file + ".tmp", "w") as f:
+        f.write(str(n))
+    os.rename(count_file + ".tmp", count_file)
+    threading.Thread(target=serve, args=(c, n), daemon=True).start()
+' "$1" "$2" "$CUPS_DIR/cups.sock" "$WORK/proxy.port" "$WORK/proxy.release" "$WORK/proxy.connections" 2>"$WORK/proxy.log" &
+    PROXY_PID=$!
+    at_exit stop_pid "$PROXY_PID"
+    wait_until 10 _proxy_listening || fail "the go-between did not start: $(cat "$WORK/proxy.log")"
+    export CUPS_SERVER=127.0.0.1:$(cat "$WORK/proxy.port")
+}
+proxy_release() { touch "$WORK/proxy.release"; }
+# lpstat and lpadmin past the go-between, straight to the scheduler.
+direct() { CUPS_SERVER=$CUPS_DIR/cups.sock "$@"; }
+
 cups_start() {
     if [[ $(id -u) != 0 ]]; then
         echo "SKIP: printing through a print service needs root (the PDF printer's back end runs as root)"
@@ -88,6 +143,8 @@ Browsing No
 WebInterface No
 # Every document a job brings is kept, for the tests to look at what was sent.
 PreserveJobFiles Yes
+# And each job's attributes written to its control file at once.
+DirtyCleanInterval 0
 DefaultPolicy open
 <Location />
   Order allow,deny

@@ -3,6 +3,7 @@
 # Source it from a bash script running with `set -euo pipefail`; the program is $PROG.
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvex-e2e.XXXXXX")
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd) # these scripts' folder
 XVFB_PID=
 APP_PID=
 WID=
@@ -276,6 +277,28 @@ message_gone() { [[ -z $(window_named 'ORVEX - Print') ]]; }
 # `print_dialog` sets DIALOG to its window while it is shown.
 print_dialog() { DIALOG=$(window_named Print); [[ -n $DIALOG ]]; }
 dialog_gone() { [[ -z $(window_named Print) ]]; }
+
+# A screen reader's bus, to read the program's words as a user hears them (start the program
+# with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
+start_screen_reader_bus() {
+    start_session_bus
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
+    at_exit stop_pid $!
+}
+# The program's words as the accessibility tree holds them: the message's text is its label's
+# name (which may run over several lines).
+message_words() { /usr/bin/python3 "$E2E_DIR/a11y_tree.py" orvex 2>&1; }
+says() { # what words...: the message holds each of the words
+    local what=$1 words phrase
+    shift
+    words=$(message_words)
+    for phrase in "$@"; do
+        grep -qF -- "$phrase" <<<"$words" ||
+            fail "$what: the message does not say \"$phrase\"; it reads:
+$(grep -i -A2 'print' <<<"$words" | head -n 30)"
+    done
+    echo "   ($what: the message reads: $(grep -F -A1 -- "$1" <<<"$words" | sed 's/^[0-9]*|[a-z ]*|//; s/|$//' | tr '\n' ' '))"
+}
 
 press_print() { # alt+p | clicks: Print by its access key, or ten quick clicks on the button
     if [[ $1 == clicks ]]; then

@@ -15,10 +15,7 @@ PROG=$1
 cups_start
 cups_add_pdf_printer
 start_x
-# A screen reader's bus, to read the message's words as a user hears them.
-start_session_bus
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
-at_exit stop_pid $!
+start_screen_reader_bus
 
 rejecting() { cupsreject -r "Out of paper" PDF; }
 accepting() { cupsaccept PDF; }
@@ -31,21 +28,6 @@ _printed() { # the job has left the queue and its PDF is whole
     [[ -z $(cups_queue) ]] || return 1
     PDF=$(newest_pdf)
     [[ -n $PDF ]] && pdfinfo "$PDF" >/dev/null 2>&1
-}
-
-# The program's words as the accessibility tree holds them: the message's text is its label's
-# name (which may run over several lines).
-message_words() { /usr/bin/python3 "$here/a11y_tree.py" orvex 2>&1; }
-says() { # what words...: the message holds each of the words
-    local what=$1 words phrase
-    shift
-    words=$(message_words)
-    for phrase in "$@"; do
-        grep -qF -- "$phrase" <<<"$words" ||
-            fail "$what: the message does not say \"$phrase\"; it reads:
-$(grep -i -A2 'print' <<<"$words" | head -n 30)"
-    done
-    echo "   ($what: the message reads: $(grep -F -A1 -- "$1" <<<"$words" | sed 's/^[0-9]*|[a-z ]*|//; s/|$//' | tr '\n' ' '))"
 }
 
 # what | set up | how Print is pressed | what the message says, ;-separated | page printed

@@ -3,7 +3,8 @@
 # on 127.0.0.1; libcups would wait a minute for each answer). After Alt+P the window still
 # follows a new choice within 2 s of the press; ten more quick clicks on Print meanwhile do
 # nothing (no second connection, no message); and Alt+X, Esc or the close box ends the program
-# within 5 s, with status 0, though the print service still holds the job's first request.
+# within 1.5 s, with status 0, though the print service still holds the job's first request: the
+# request stops waiting and the program ends the normal way.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -42,6 +43,6 @@ for ending in alt+x Escape "close box"; do
     "close box") "$XCLOSE" "$WID" ;;
     *) press "$ending" ;;
     esac
-    expect_exit "$ending, while the print service is silent" 5000
+    expect_exit "$ending, while the print service is silent" 1500
     ok "$ending ends the program at once while the print service is silent; the window answered meanwhile"
 done
