@@ -177,6 +177,10 @@ void setUp(QCommandLineParser& parser, Options& options, bool showQtOptions)
     parser.addOption(options.list);
     parser.addOption(options.show);
     parser.addOption(options.identify);
+    parser.addPositionalArgument(
+        QStringLiteral("jumpers"),
+        QStringLiteral("With --identify: the board's jumpers, or - for standard input."),
+        QStringLiteral("[jumpers...|-]"));
     for (const QtOption& q : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(q.name), QString::fromLatin1(q.description),
                                   q.value != nullptr ? QString::fromLatin1(q.value) : QString());
