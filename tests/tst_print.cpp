@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <QtPrintSupport/private/qcups_p.h>
 
 #include <cmath>
 #include <memory>
@@ -169,6 +172,9 @@ private slots:
     void cleanup();
     void pageOnPaper_data();
     void pageOnPaper();
+    void marginsFollowThePaper_data();
+    void marginsFollowThePaper();
+    void dialogChoicesAreSent();
     void noUsableDefaultOpensDialog();
     void dialogSavesThePageAsPdf();
     void silentServiceIsToldInTime();
@@ -292,6 +298,81 @@ void TestPrint::pageOnPaper()
              qPrintable(QString::number(face & 0xFFFFFF, 16)));
 }
 
+void TestPrint::marginsFollowThePaper_data()
+{
+    QTest::addColumn<PaperTurn>("turn");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QMarginsF>("page"); // the page's left, top, right, bottom, millimetres
+
+    // The printer keeps off the upright paper's left edge by 10 mm, its top by 20, its right
+    // by 30 and its bottom by 40. Turned a quarter anticlockwise (landscape), the page's top
+    // runs along the paper's left edge and its left along the paper's bottom; a quarter
+    // clockwise (reverse landscape), its top along the paper's right edge and its left along
+    // the paper's top; upside down, each edge on the opposite one.
+    QTest::newRow("portrait") << PaperTurn::Portrait << QPageLayout::Portrait
+                              << QMarginsF(10, 20, 30, 40);
+    QTest::newRow("landscape") << PaperTurn::Landscape << QPageLayout::Landscape
+                               << QMarginsF(40, 10, 20, 30);
+    QTest::newRow("reverse landscape")
+        << PaperTurn::ReverseLandscape << QPageLayout::Landscape << QMarginsF(20, 30, 40, 10);
+    QTest::newRow("reverse portrait")
+        << PaperTurn::ReversePortrait << QPageLayout::Portrait << QMarginsF(30, 40, 10, 20);
+}
+
+void TestPrint::marginsFollowThePaper()
+{
+    QFETCH(PaperTurn, turn);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QMarginsF, page);
+    const QPageLayout layout =
+        layoutOnPaper(QPageSize(QPageSize::A4), QMarginsF(10, 20, 30, 40), turn);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    QCOMPARE(layout.orientation(), orientation);
+    const QMarginsF got = layout.margins(QPageLayout::Millimeter);
+    const auto near = [](qreal a, qreal b) { return qAbs(a - b) < 0.01; };
+    QVERIFY2(near(got.left(), page.left()) && near(got.top(), page.top())
+                 && near(got.right(), page.right()) && near(got.bottom(), page.bottom()),
+             qPrintable(QStringLiteral("margins %1, %2, %3, %4")
+                            .arg(got.left())
+                            .arg(got.top())
+                            .arg(got.right())
+                            .arg(got.bottom())));
+}
+
+void TestPrint::dialogChoicesAreSent()
+{
+    // What a user sets in the print dialog for a printer that prints both sides: Legal paper,
+    // three uncollated copies, both sides bound on the short edge, grey, four pages to a sheet.
+    // Each is in the job's options. Qt keeps these only for a real printer queue: this runs
+    // where a print service of the test's own has one (e2e_print_dialog_choices).
+    const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+    if (queue.isNull())
+        QSKIP("needs a print service with a default printer that prints both sides");
+    QPrinter printer(queue, QPrinter::HighResolution);
+    QVERIFY(queue.supportedDuplexModes().contains(QPrinter::DuplexShortSide));
+    printer.setPageSize(QPageSize(QPageSize::Legal));
+    printer.setCopyCount(3);
+    printer.setCollateCopies(false);
+    printer.setDuplex(QPrinter::DuplexShortSide);
+    printer.setColorMode(QPrinter::GrayScale);
+    QCUPSSupport::setPagesPerSheetLayout(&printer, QCUPSSupport::FourPagesPerSheet,
+                                         QCUPSSupport::LeftToRightTopToBottom);
+    const JobOptions options = dialogChoices(printer);
+    const auto value = [&](const char* name) {
+        for (const auto& [option, v] : options)
+            if (option == name)
+                return QString::fromUtf8(v);
+        return QStringLiteral("(not sent)");
+    };
+    QCOMPARE(value("media"), QStringLiteral("na_legal_8.5x14in"));
+    QCOMPARE(value("copies"), QStringLiteral("3"));
+    QCOMPARE(value("multiple-document-handling"),
+             QStringLiteral("separate-documents-uncollated-copies"));
+    QCOMPARE(value("sides"), QStringLiteral("two-sided-short-edge"));
+    QCOMPARE(value("print-color-mode"), QStringLiteral("monochrome"));
+    QCOMPARE(value("number-up"), QStringLiteral("4"));
+}
+
 void TestPrint::noUsableDefaultOpensDialog()
 {
     // No print service (CUPS_SERVER leads nowhere): Print offers the print dialog instead of
@@ -304,19 +385,24 @@ void TestPrint::noUsableDefaultOpensDialog()
     list->setCurrentIndex(12);
     const QImage before = window.grab().toImage();
 
-    // Ten quick presses: one dialog.
+    // Ten quick presses: one dialog. While it is open the job is on its way, and a press
+    // starts nothing.
     for (int i = 0; i < 10; ++i)
         print->click();
     QTRY_VERIFY_WITH_TIMEOUT(openDialog(window), 5000);
+    auto* job = window.findChild<PrintJob*>();
+    QVERIFY(job);
+    QVERIFY(job->busy());
+    QVERIFY(!job->press([] { return PaintPicture([](QPainter&) {}); }));
     for (int i = 0; i < 10; ++i)
         print->click();
-    QTest::qWait(100); // any second lookup would come back by now
     QCOMPARE(window.findChildren<QPrintDialog*>().size(), 1);
     QCOMPARE(visibleMessages(window), 0);
 
+    // Cancelled: the job ends there and then, saying nothing.
     openDialog(window)->reject();
     QTRY_VERIFY(window.findChildren<QPrintDialog*>().isEmpty());
-    QTest::qWait(100);
+    QVERIFY(!job->busy());
     QCOMPARE(visibleMessages(window), 0);
     QCOMPARE(list->currentIndex(), 12);
     QTRY_COMPARE(window.grab().toImage(), before);
@@ -420,9 +506,14 @@ void TestPrint::windowAnswersWhileServiceIsSilent()
     QVERIFY2(clock.elapsed() < 1000,
              qPrintable(QString::number(clock.elapsed()))); // returns at once
     list->setCurrentIndex(30);
-    QTest::qWait(400);
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop runs meanwhile
-    QCOMPARE(list->currentIndex(), 30);
+    // The event loop runs meanwhile, and the board shows the new choice's jumpers.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 2000);
+    const QImage shown = window.grab().toImage();
+    const QString row = settingRow(kEntrySetting[30]);
+    for (int i = 0; i < int(kDriven.size()); ++i) {
+        const QPointF at = centre(kDriven[std::size_t(i)]);
+        QCOMPARE(shown.pixel(int(at.x()), int(at.y())) | 0xFF000000, pinColour(row, i));
+    }
     QCOMPARE(visibleMessages(window), 0);
 
     service->close(); // the waiting connection is reset
@@ -437,7 +528,9 @@ void TestPrint::windowAnswersWhileServiceIsSilent()
 
 int main(int argc, char* argv[])
 {
-    qputenv("CUPS_SERVER", kNoService);
+    // No print service, unless a test run gives one of its own.
+    if (qEnvironmentVariableIsEmpty("ORVEX_TEST_PRINT_SERVICE"))
+        qputenv("CUPS_SERVER", kNoService);
     QApplication app(argc, argv);
     qRegisterMetaType<PrintOutcome>();
     TestPrint test;

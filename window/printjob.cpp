@@ -110,9 +110,9 @@ PrintOutcome outcomeOf(const QString& queue, const Handover& handover)
                   m.details);
 }
 
-// Every choice made in the print dialog, as the job's options: the paper, the copies, one or
-// two sides, colour, and what Qt's dialog keeps as CUPS options of their own (pages per sheet,
-// page set, banner pages, job priority and hold, the printer's own settings).
+
+} // namespace
+
 JobOptions dialogChoices(QPrinter& printer)
 {
     JobOptions options;
@@ -146,8 +146,6 @@ JobOptions dialogChoices(QPrinter& printer)
         options.emplace_back(cups[i].toUtf8(), cups[i + 1].toUtf8());
     return options;
 }
-
-} // namespace
 
 PrintJob::PrintJob(QWidget* window, std::chrono::milliseconds patience)
     : QObject(window)

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <thread>
 
+class QPrinter;
 class QWidget;
 
 namespace orvex {
@@ -33,6 +34,11 @@ struct PrintOutcome {
     /// message had to shorten to fit the screen, in full; empty where none was shortened.
     QString details;
 };
+
+/// Every choice made in the print dialog into `printer`, as the job's options: the paper, the
+/// copies and their collation, one or two sides, colour, and the CUPS options Qt's dialog keeps
+/// of its own (pages per sheet and their order, page set, banner pages, priority, hold).
+JobOptions dialogChoices(QPrinter& printer);
 
 /// Prints the window's picture on the default printer, on that printer's own paper; with no
 /// usable default printer, or when asked to, on the printer or PDF file the user picks in the
