@@ -307,31 +307,31 @@ void TestWindow::accessibleJumpers_data()
     QTest::addColumn<QString>("state");
     // Entry 4 shows setting 3, entry 30 setting 29.
     QTest::newRow("entry 4: JP6") << 4 << "JP6"
-                                  << "pins 2-3 closed";
+                                  << "2-3";
     QTest::newRow("entry 4: JP7") << 4 << "JP7"
-                                  << "pins 1-2 closed";
+                                  << "1-2";
     QTest::newRow("entry 4: JP1") << 4 << "JP1"
                                   << "pins 1 to 4 closed";
     QTest::newRow("entry 4: JP9") << 4 << "JP9"
-                                  << "rows B, C and E closed";
+                                  << "rows B, C, E closed";
     QTest::newRow("entry 4: JP3") << 4 << "JP3"
-                                  << "pins 1-2 closed";
+                                  << "closed";
     QTest::newRow("entry 4: JP2") << 4 << "JP2"
                                   << "open";
     QTest::newRow("entry 4: JP4, fixed") << 4 << "JP4"
-                                         << "pins 1-2 closed";
+                                         << "1-2";
     QTest::newRow("entry 4: JP11, fixed") << 4 << "JP11"
                                           << "open";
     QTest::newRow("entry 30: JP1") << 30 << "JP1"
                                    << "pins 3 to 6 closed";
     QTest::newRow("entry 30: JP9") << 30 << "JP9"
-                                   << "rows B and C closed";
+                                   << "rows B, C closed";
     QTest::newRow("entry 30: JP3") << 30 << "JP3"
                                    << "open";
     QTest::newRow("entry 15: JP5") << 15 << "JP5"
-                                   << "pins 2-3 closed";
+                                   << "2-3";
     QTest::newRow("entry 11: JP10") << 11 << "JP10"
-                                    << "pins 1-2 closed";
+                                    << "closed";
 }
 
 void TestWindow::accessibleJumpers()

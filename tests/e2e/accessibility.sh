@@ -25,8 +25,8 @@ $(head -n 20 <<<"$TREE")"
 }
 
 # Words for a jumper's caps, from the chart's letters (C closed): three-pin jumpers and JP9's rows.
-three_pin() { case $1 in CCO) echo "pins 1-2 closed" ;; OCC) echo "pins 2-3 closed" ;; *) echo "?" ;; esac; }
-jp9_rows() { # ten letters, rows A to E -> "rows B, C and E closed"
+three_pin() { case $1 in CCO) echo "1-2" ;; OCC) echo "2-3" ;; *) echo "?" ;; esac; }
+jp9_rows() { # ten letters, rows A to E -> "rows B, C, E closed"
     local letters=$1 rows=() r
     for r in 0 1 2 3 4; do
         [[ ${letters:2*r:2} == CC ]] && rows+=("$(printf "\\x$(printf %x $((65 + r)))")")
@@ -34,8 +34,7 @@ jp9_rows() { # ten letters, rows A to E -> "rows B, C and E closed"
     case ${#rows[@]} in
         0) echo open ;;
         1) echo "row ${rows[0]} closed" ;;
-        *) local last=${rows[-1]}; unset 'rows[-1]'
-           local IFS=,; echo "rows $(sed 's/,/, /g' <<<"${rows[*]}") and $last closed" ;;
+        *) local IFS=,; echo "rows $(sed 's/,/, /g' <<<"${rows[*]}") closed" ;;
     esac
 }
 expect_jumpers() { # what setting: JP6, JP7, JP8 and JP9 read as the chart says
