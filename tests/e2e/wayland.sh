@@ -78,7 +78,9 @@ expect_native_wayland() { # what
     local what=$1 out
     wait_until 20 _spoke_app_id || { alive "$APP_PID" || fail "$what: the program ended at start"
         fail "$what: the program made no Wayland window"; }
-    sleep 1 # it keeps running, and its first frame reaches the compositor
+    # Its first frame reaches the compositor, and it keeps running.
+    _drew() { log_since "$mark" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer'; }
+    wait_until 10 _drew || fail "$what: no frame was drawn"
     alive "$APP_PID" || fail "$what: the program ended after opening its window"
     out=$(log_since "$mark")
     grep -qF "set_app_id(\"$desktop_id\")" <<<"$out" ||
