@@ -12,7 +12,8 @@ test: build sanitize
 
 # The unit and window tests again, built with AddressSanitizer and UBSan.
 SANITIZE_BUILD ?= $(BUILD)-sanitize
-SANITIZE_TESTS = tst_settings tst_commandline tst_window tst_windowmanager tst_board tst_print tst_hidpi tst_cpulist
+# Every unit and window test that tests/CMakeLists.txt declares (orvex_test), and tst_hidpi.
+SANITIZE_TESTS = $(shell sed -n 's/^orvex_test.\(tst_[a-z_]*\).*/\1/p' tests/CMakeLists.txt) tst_hidpi
 .PHONY: sanitize
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON
