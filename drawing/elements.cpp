@@ -2,28 +2,40 @@
 
 #include "jumpers.h"
 
+#include <QtGlobal>
+
 namespace orvex {
 
 namespace {
 
 // Help texts of the red captions, exactly as the board's chart words them (spaces included).
-// Both cache chips carry the same help text.
-constexpr std::string_view kCacheChipHelp =
-    "It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.";
-constexpr std::string_view kSimm4Help =
-    "Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. ";
-constexpr std::string_view kSimm3Help =
-    "This motherboard will support DRAM size from 8MB to 512 MB .";
-constexpr std::string_view kSimm2Help =
-    "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.";
-constexpr std::string_view kSimm1Help = "SIMM 1/2/3/4 are auto bank.";
-constexpr std::string_view kDimm1Help = "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.";
-constexpr std::string_view kGreenLedHelp = "An optional jumper for Green function.";
-constexpr std::string_view kExtSmiHelp = "An optional jumper for Green feature. ";
-constexpr std::string_view kJp10Help = "Use for Cyrix CPU only.";
-constexpr std::string_view kBiosHelp = "AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.";
-constexpr std::string_view kJp4Help = "To clear CMOS , move the jumper to 2-3, power on for about "
-                                      "7 Sec. then off, put the jumper back to 1-2.";
+// Both cache chips carry the same help text. The window shows them in the user's language:
+// marked here for its translations, in the context it looks them up in.
+constexpr std::string_view kCacheChipHelp = QT_TRANSLATE_NOOP(
+    "orvex::BoardHelp",
+    "It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.");
+constexpr std::string_view kSimm4Help = QT_TRANSLATE_NOOP(
+    "orvex::BoardHelp",
+    "Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. ");
+constexpr std::string_view kSimm3Help = QT_TRANSLATE_NOOP(
+    "orvex::BoardHelp", "This motherboard will support DRAM size from 8MB to 512 MB .");
+constexpr std::string_view kSimm2Help = QT_TRANSLATE_NOOP(
+    "orvex::BoardHelp", "SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.");
+constexpr std::string_view kSimm1Help =
+    QT_TRANSLATE_NOOP("orvex::BoardHelp", "SIMM 1/2/3/4 are auto bank.");
+constexpr std::string_view kDimm1Help = QT_TRANSLATE_NOOP(
+    "orvex::BoardHelp", "SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.");
+constexpr std::string_view kGreenLedHelp =
+    QT_TRANSLATE_NOOP("orvex::BoardHelp", "An optional jumper for Green function.");
+constexpr std::string_view kExtSmiHelp =
+    QT_TRANSLATE_NOOP("orvex::BoardHelp", "An optional jumper for Green feature. ");
+constexpr std::string_view kJp10Help =
+    QT_TRANSLATE_NOOP("orvex::BoardHelp", "Use for Cyrix CPU only.");
+constexpr std::string_view kBiosHelp =
+    QT_TRANSLATE_NOOP("orvex::BoardHelp", "AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.");
+constexpr std::string_view kJp4Help = QT_TRANSLATE_NOOP(
+    "orvex::BoardHelp", "To clear CMOS , move the jumper to 2-3, power on for about "
+                        "7 Sec. then off, put the jumper back to 1-2.");
 
 // Row builders: each makes one element from the numbers of its row in the board's chart
 // (places and sizes in twips, colours 0xBBGGRR or a system colour).

@@ -45,13 +45,11 @@ static_assert(fixedMarksAsDrawn());
 // Wide enough for "JP10" and two spaces: the settings line up under one another.
 constexpr std::size_t kJumperColumn = 6;
 
-constexpr std::string_view kOpen = "open";
-
-std::string pinRange(std::size_t firstPair, std::size_t lastPair)
+std::string pinRange(std::size_t firstPair, std::size_t lastPair, const Vocabulary& v)
 {
     const std::string from = std::to_string(2 * firstPair + 1);
     const std::string to = std::to_string(2 * lastPair + 2);
-    return firstPair == lastPair ? from + "-" + to : from + " to " + to;
+    return firstPair == lastPair ? from + "-" + to : FillPattern(v.pinRun, {from, to});
 }
 
 // ---- Reading words typed by a person ----
@@ -256,7 +254,179 @@ bool isProcessorName(std::string_view line)
     });
 }
 
+// ---- Words in another language, as the describer writes them ----
+
+// The next code point of UTF-8 `text` at `i` (advanced past it); a byte that starts no valid
+// sequence stands for itself.
+char32_t nextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length <= 1 || i + length > text.size()) {
+        ++i;
+        return lead;
+    }
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return lead;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    i += length;
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Lower case for the letters the board's languages write in Latin and Cyrillic script, and
+// the full-width digits and Latin letters a Japanese input method types, as plain ones.
+char32_t folded(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return c % 2 == 1 ? c + 1 : c;
+    if (c == 0x178)
+        return 0xFF;
+    if (c >= 0x410 && c <= 0x42F)
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c >= 0xFF10 && c <= 0xFF19)
+        return c - 0xFF10 + U'0';
+    if (c >= 0xFF21 && c <= 0xFF3A)
+        return c - 0xFF21 + U'a';
+    if (c >= 0xFF41 && c <= 0xFF5A)
+        return c - 0xFF41 + U'a';
+    return c;
+}
+
+// Marks that only separate words: spaces of every width, commas, colons and quotes, the
+// Japanese ones too.
+bool separates(char32_t c)
+{
+    if (c < 0x80)
+        return !(c >= U'a' && c <= U'z') && !(c >= U'0' && c <= U'9') && c != U'-';
+    switch (c) {
+    case 0xA0:
+    case 0xAB:
+    case 0xBB:
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x202F:
+    case 0x3000:
+    case 0x3001:
+    case 0x3002:
+    case 0x300C:
+    case 0x300D:
+    case 0x30FB:
+    case 0xFF08:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF1A:
+    case 0xFF1B:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200B;
+    }
+}
+
+// Words as tokens for comparing one language's words with another's typing of them: letters
+// of any script in lower case, digits, each dash a token; runs split where letters turn to
+// digits. ("Reihen B, C geschlossen" and "reihen b c  GESCHLOSSEN" give the same tokens.)
+Tokens foldedTokens(std::string_view text)
+{
+    enum class Kind { Separator, Dash, Digit, Letter };
+    Tokens out;
+    Kind last = Kind::Separator;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = folded(nextCodePoint(text, i));
+        if (c == 0x2013 || c == 0x2014 || c == 0x2212 || c == 0xFF0D)
+            c = U'-';
+        const Kind kind = separates(c)             ? Kind::Separator
+                          : c == U'-'              ? Kind::Dash
+                          : c >= U'0' && c <= U'9' ? Kind::Digit
+                                                   : Kind::Letter;
+        if (kind == Kind::Separator) {
+            last = kind;
+            continue;
+        }
+        if (kind == Kind::Dash || kind != last)
+            out.emplace_back();
+        appendUtf8(out.back(), c);
+        last = kind;
+    }
+    return out;
+}
+
+// The caps whose words in `v` are `words`, token for token.
+std::optional<Caps> capsInVocabulary(Jumper j, std::string_view words, const Vocabulary& v)
+{
+    const Tokens typed = foldedTokens(words);
+    if (typed.empty())
+        return std::nullopt;
+    for (const Caps c : AllCaps(j))
+        if (foldedTokens(CapsInWords(j, c, v)) == typed)
+            return c;
+    return std::nullopt;
+}
+
 } // namespace
+
+const Vocabulary& EnglishWords()
+{
+    static const Vocabulary english;
+    return english;
+}
+
+std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1'
+            && pattern[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < parts.size()) {
+                out += *(parts.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
 
 std::vector<Caps> AllCaps(Jumper j)
 {
@@ -289,17 +459,17 @@ BoardReading ClickMark(const BoardReading& r, std::string_view markName)
     return r;
 }
 
-std::string CapsInWords(Jumper j, Caps c)
+std::string CapsInWords(Jumper j, Caps c, const Vocabulary& v)
 {
     if (!IsPossible(j, c))
         return "?";
     if (c == kBare)
-        return std::string(kOpen);
+        return v.open;
     switch (KindOf(j)) {
     case JumperKind::ThreePin:
         return c == kOn12 ? "1-2" : "2-3";
     case JumperKind::TwoPin:
-        return "closed";
+        return v.closed;
     case JumperKind::Rows: {
         std::string rows;
         std::size_t count = 0;
@@ -307,10 +477,10 @@ std::string CapsInWords(Jumper j, Caps c)
             if (!c.has(row))
                 continue;
             if (count++ > 0)
-                rows += ", ";
+                rows += v.listSeparator;
             rows += static_cast<char>('A' + row);
         }
-        return (count == 1 ? "row " : "rows ") + rows + " closed";
+        return FillPattern(count == 1 ? v.rowClosed : v.rowsClosed, {rows});
     }
     case JumperKind::Pairs: {
         // Runs of neighbouring pairs: "1 to 4" for two caps side by side, "1-2" for one alone.
@@ -325,34 +495,34 @@ std::string CapsInWords(Jumper j, Caps c)
             while (last + 1 < n && c.has(last + 1))
                 ++last;
             if (!runs.empty())
-                runs += ", ";
-            runs += pinRange(p, last);
+                runs += v.listSeparator;
+            runs += pinRange(p, last, v);
             p = last + 1;
         }
-        return "pins " + runs + " closed";
+        return FillPattern(v.pinsClosed, {runs});
     }
     }
     return "?";
 }
 
-std::string CapsInWords(Jumper j, const std::optional<Caps>& c)
+std::string CapsInWords(Jumper j, const std::optional<Caps>& c, const Vocabulary& v)
 {
-    return c ? CapsInWords(j, *c) : std::string("not read");
+    return c ? CapsInWords(j, *c, v) : v.notRead;
 }
 
-std::vector<JumperInWords> ReadingInWords(const BoardReading& r)
+std::vector<JumperInWords> ReadingInWords(const BoardReading& r, const Vocabulary& v)
 {
     std::vector<JumperInWords> lines;
     for (Jumper j : AllJumpers)
         if (r[j])
-            lines.push_back({j, CapsInWords(j, *r[j])});
+            lines.push_back({j, CapsInWords(j, *r[j], v)});
     return lines;
 }
 
-std::string ReadingAsLines(const BoardReading& r)
+std::string ReadingAsLines(const BoardReading& r, const Vocabulary& v)
 {
     std::string text;
-    for (const JumperInWords& line : ReadingInWords(r)) {
+    for (const JumperInWords& line : ReadingInWords(r, v)) {
         const std::string_view name = JumperName(line.jumper);
         text += name;
         text.append(kJumperColumn - name.size(), ' ');
@@ -362,7 +532,9 @@ std::string ReadingAsLines(const BoardReading& r)
     return text;
 }
 
-std::optional<Caps> CapsFromWords(Jumper j, std::string_view words)
+namespace {
+
+std::optional<Caps> capsFromEnglish(Jumper j, std::string_view words)
 {
     const Tokens t = tokens(words);
     if (t.empty())
@@ -380,23 +552,33 @@ std::optional<Caps> CapsFromWords(Jumper j, std::string_view words)
     return std::nullopt;
 }
 
-std::string_view ExpectedWords(Jumper j)
+} // namespace
+
+std::optional<Caps> CapsFromWords(Jumper j, std::string_view words, const Vocabulary& v)
+{
+    // The user's language first: its words may look like English ones that mean otherwise.
+    if (&v != &EnglishWords())
+        if (const std::optional<Caps> c = capsInVocabulary(j, words, v))
+            return c;
+    return capsFromEnglish(j, words);
+}
+
+std::string_view ExpectedWords(Jumper j, const Vocabulary& v)
 {
     switch (KindOf(j)) {
     case JumperKind::ThreePin:
-        return "1-2, 2-3 or open";
+        return v.expectedThreePin;
     case JumperKind::TwoPin:
-        return "closed or open";
+        return v.expectedTwoPin;
     case JumperKind::Rows:
-        return "the rows of A to E that are closed (\"rows B, C closed\"), or open";
+        return v.expectedRows;
     case JumperKind::Pairs:
-        return "pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, "
-               "or open";
+        return v.expectedPairs;
     }
     return {};
 }
 
-ReadLine ReadJumperLine(std::string_view line)
+ReadLine ReadJumperLine(std::string_view line, const Vocabulary& v)
 {
     const std::string text = collapsedLower(line);
     if (text.empty())
@@ -416,9 +598,12 @@ ReadLine ReadJumperLine(std::string_view line)
                                              ? JumperNamed("JP" + text.substr(digits, at - digits))
                                              : std::nullopt;
     // The number must end there: "JP62-3" is no jumper of this board.
-    if (!jumper || (at < text.size() && text[at] != ' ' && text[at] != ':' && text[at] != '='))
+    // A mark from beyond ASCII ends it too: a Japanese colon, "JP9："
+    if (!jumper
+        || (at < text.size() && text[at] != ' ' && text[at] != ':' && text[at] != '='
+            && static_cast<unsigned char>(text[at]) < 0x80))
         return {ReadLine::Outcome::NoJumper};
-    const std::optional<Caps> caps = CapsFromWords(*jumper, std::string_view(text).substr(at));
+    const std::optional<Caps> caps = CapsFromWords(*jumper, std::string_view(text).substr(at), v);
     if (!caps)
         return {ReadLine::Outcome::BadWords, *jumper};
     return {ReadLine::Outcome::Setting, *jumper, *caps};
@@ -453,17 +638,18 @@ Identification Identify(const BoardReading& r)
     return id;
 }
 
-std::string DifferenceInWords(const Difference& d, std::size_t entry)
+std::string DifferenceInWords(const Difference& d, std::size_t entry, const Vocabulary& v)
 {
-    return std::string(JumperName(d.jumper)) + ": " + CapsInWords(d.jumper, d.onBoard)
-           + " on this board, " + CapsInWords(d.jumper, d.forEntry) + " for "
-           + std::string(ProcessorName(CpuCatalogue.at(entry).text));
+    return FillPattern(v.difference, {JumperName(d.jumper), CapsInWords(d.jumper, d.onBoard, v),
+                                      CapsInWords(d.jumper, d.forEntry, v),
+                                      ProcessorName(CpuCatalogue.at(entry).text)});
 }
 
-std::string FixedDifferenceInWords(const Difference& d)
+std::string FixedDifferenceInWords(const Difference& d, const Vocabulary& v)
 {
-    return std::string(JumperName(d.jumper)) + ": " + CapsInWords(d.jumper, d.onBoard)
-           + " on this board, " + CapsInWords(d.jumper, d.forEntry) + " for every processor";
+    return FillPattern(v.fixedDifference,
+                       {JumperName(d.jumper), CapsInWords(d.jumper, d.onBoard, v),
+                        CapsInWords(d.jumper, d.forEntry, v)});
 }
 
 } // namespace orvex

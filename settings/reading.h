@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -316,6 +317,38 @@ template <typename IsClosed> constexpr std::optional<Caps> capsOfPins(Jumper j, 
 
 // ---- Words -------------------------------------------------------------------------------
 
+/// The words and phrase patterns the jumpers are put into, in one language. The defaults are
+/// the chart's English; the window and the command line fill one from their translations.
+/// Patterns take `%1`, `%2`... for the parts put in (`FillPattern`).
+struct Vocabulary {
+    std::string open{"open"};                 ///< any jumper with no cap
+    std::string closed{"closed"};             ///< a two-pin jumper capped
+    std::string rowClosed{"row %1 closed"};   ///< JP9, one row capped: %1 its letter
+    std::string rowsClosed{"rows %1 closed"}; ///< JP9, rows capped: %1 their letters
+    std::string pinsClosed{"pins %1 closed"}; ///< JP1: %1 its runs of capped pairs
+    std::string pinRun{"%1 to %2"};           ///< JP1, neighbouring pairs capped: pins %1 to %2
+    std::string listSeparator{", "};          ///< between rows and between runs of pins
+    std::string notRead{"not read"};          ///< a jumper not read
+    /// A jumper that differs: %1 the jumper, %2 its caps on the board, %3 the entry's, %4 the
+    /// processor.
+    std::string difference{"%1: %2 on this board, %3 for %4"};
+    /// A fixed jumper that differs: %1 the jumper, %2 its caps on the board, %3 its fixed caps.
+    std::string fixedDifference{"%1: %2 on this board, %3 for every processor"};
+    /// What `CapsFromWords` takes, for an error message, by the jumper's kind.
+    std::string expectedThreePin{"1-2, 2-3 or open"};
+    std::string expectedTwoPin{"closed or open"};
+    std::string expectedRows{"the rows of A to E that are closed (\"rows B, C closed\"), or open"};
+    std::string expectedPairs{"pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and "
+                              "5-6 closed, or open"};
+};
+
+/// The chart's own English words: what every function here uses unless given others.
+[[nodiscard]] const Vocabulary& EnglishWords();
+
+/// `pattern` with `%1`, `%2`... replaced by `parts` in one pass (a part's own "%2" stays).
+[[nodiscard]] std::string FillPattern(std::string_view pattern,
+                                      std::initializer_list<std::string_view> parts);
+
 /// The caps of one jumper in the chart's words:
 /// - three-pin: "1-2", "2-3", "open";
 /// - two-pin: "closed", "open";
@@ -323,10 +356,11 @@ template <typename IsClosed> constexpr std::optional<Caps> capsOfPins(Jumper j, 
 /// - JP1: "pins 1 to 4 closed", "pins 3 to 6 closed", "pins 1-2 closed", "pins 1-2, 5-6 closed",
 ///   "pins 1 to 6 closed", "open".
 /// Caps `IsPossible` does not allow come out as "?".
-[[nodiscard]] std::string CapsInWords(Jumper j, Caps c);
+[[nodiscard]] std::string CapsInWords(Jumper j, Caps c, const Vocabulary& v = EnglishWords());
 
 /// The same for a jumper that may not have been read: "not read" then.
-[[nodiscard]] std::string CapsInWords(Jumper j, const std::optional<Caps>& c);
+[[nodiscard]] std::string CapsInWords(Jumper j, const std::optional<Caps>& c,
+                                      const Vocabulary& v = EnglishWords());
 
 /// One line of a setting in words: {JP9, "rows B, C, E closed"}.
 struct JumperInWords {
@@ -335,20 +369,24 @@ struct JumperInWords {
 };
 
 /// The jumpers read, JP1 to JP11, each in its words (jumpers not read are left out).
-[[nodiscard]] std::vector<JumperInWords> ReadingInWords(const BoardReading& r);
+[[nodiscard]] std::vector<JumperInWords> ReadingInWords(const BoardReading& r,
+                                                        const Vocabulary& v = EnglishWords());
 
 /// The lines `--show` and the clipboard print for a reading: "JP1   pins 1 to 4 closed\n",
 /// the jumper's name padded to one column, one line per jumper read.
-[[nodiscard]] std::string ReadingAsLines(const BoardReading& r);
+[[nodiscard]] std::string ReadingAsLines(const BoardReading& r,
+                                         const Vocabulary& v = EnglishWords());
 
 /// The caps that words typed by a person name for jumper `j`: the words `CapsInWords` writes,
 /// in any case and spacing, with the usual variations ("pins 2-3", "2 - 3 closed",
 /// "rows B, C and E closed", "B C E", "pins 1-4 closed", "off", "on"). Empty when they name
-/// no state of that jumper.
-[[nodiscard]] std::optional<Caps> CapsFromWords(Jumper j, std::string_view words);
+/// no state of that jumper. Words in another vocabulary `v` are taken too, as `CapsInWords`
+/// writes them in it (in any case, spacing and punctuation), and the English ones still.
+[[nodiscard]] std::optional<Caps> CapsFromWords(Jumper j, std::string_view words,
+                                                const Vocabulary& v = EnglishWords());
 
 /// What `CapsFromWords` takes for jumper `j`, for an error message: "1-2, 2-3 or open".
-[[nodiscard]] std::string_view ExpectedWords(Jumper j);
+[[nodiscard]] std::string_view ExpectedWords(Jumper j, const Vocabulary& v = EnglishWords());
 
 /// One line of a reading typed by a person: "JP6 2-3", "jp9: rows b, c closed", "JP 9 B C".
 struct ReadLine {
@@ -363,7 +401,8 @@ struct ReadLine {
     Jumper jumper{};
     Caps caps{};
 };
-[[nodiscard]] ReadLine ReadJumperLine(std::string_view line);
+/// The words are read as `CapsFromWords` reads them in `v`.
+[[nodiscard]] ReadLine ReadJumperLine(std::string_view line, const Vocabulary& v = EnglishWords());
 
 // ---- Identification ---------------------------------------------------------------------
 
@@ -398,9 +437,11 @@ struct Identification {
 
 /// "JP3: closed on this board, open for INTEL PENTIUM 100 MHz (3.3v)" (the processor's name
 /// as `ProcessorName` gives it).
-[[nodiscard]] std::string DifferenceInWords(const Difference& d, std::size_t entry);
+[[nodiscard]] std::string DifferenceInWords(const Difference& d, std::size_t entry,
+                                            const Vocabulary& v = EnglishWords());
 
 /// A fixed jumper's difference: "JP4: 2-3 on this board, 1-2 for every processor".
-[[nodiscard]] std::string FixedDifferenceInWords(const Difference& d);
+[[nodiscard]] std::string FixedDifferenceInWords(const Difference& d,
+                                                 const Vocabulary& v = EnglishWords());
 
 } // namespace orvex

@@ -48,7 +48,8 @@ std::string_view ProcessorName(std::string_view listText)
     return listText.substr(first, listText.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<std::string> SettingInWords(std::string_view listText, std::int32_t tag)
+std::optional<std::string> SettingInWords(std::string_view listText, std::int32_t tag,
+                                          const Vocabulary& v)
 {
     const std::optional<int> setting = GetSettingNumber(tag);
     const std::optional<BoardReading> reading = setting ? ReadingOfSetting(*setting) : std::nullopt;
@@ -56,14 +57,14 @@ std::optional<std::string> SettingInWords(std::string_view listText, std::int32_
         return std::nullopt;
     std::string text(ProcessorName(listText));
     text += '\n';
-    return text + ReadingAsLines(*reading);
+    return text + ReadingAsLines(*reading, v);
 }
 
-std::string ProcessorInWords(std::size_t index)
+std::string ProcessorInWords(std::size_t index, const Vocabulary& v)
 {
     const CpuEntry& entry = CpuCatalogue.at(index);
     // Every catalogue tag selects a row (checked beside the catalogue).
-    return *SettingInWords(entry.text, entry.tag);
+    return *SettingInWords(entry.text, entry.tag, v);
 }
 
 WhichResult FindProcessor(std::string_view which)

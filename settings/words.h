@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "jumpers.h"
+#include "reading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,11 +24,11 @@ namespace orvex {
 /// The processor and its jumpers in words, one line each, each line ending in a newline:
 /// the name, then "JP1   pins 1 to 4 closed" and so on down to JP11, the fixed JP4 and JP11
 /// too (`ReadingAsLines`). Empty when the tag selects no setting.
-[[nodiscard]] std::optional<std::string> SettingInWords(std::string_view listText,
-                                                        std::int32_t tag);
+[[nodiscard]] std::optional<std::string> SettingInWords(std::string_view listText, std::int32_t tag,
+                                                        const Vocabulary& v = EnglishWords());
 
 /// The same for entry `index` (from 0) of the processor list.
-[[nodiscard]] std::string ProcessorInWords(std::size_t index);
+[[nodiscard]] std::string ProcessorInWords(std::size_t index, const Vocabulary& v = EnglishWords());
 
 /// What a `--show` argument picked out of the processor list.
 enum class WhichOutcome : std::uint8_t {

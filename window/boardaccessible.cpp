@@ -5,7 +5,10 @@
 #include "elements.h"
 #include "jumpers.h"
 #include "reading.h"
+#include "translations.h"
 #include "units.h"
+
+#include <QCoreApplication>
 
 #include <QAccessible>
 
@@ -77,7 +80,7 @@ public:
         if (t == QAccessible::Name)
             return toQString(e.caption);
         if (t == QAccessible::Description || t == QAccessible::Help)
-            return toQString(e.tooltip);
+            return helpText(e.tooltip);
         return {};
     }
 
@@ -124,11 +127,12 @@ QString jumperStateText(const Board& board, int jumper)
     for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
         marks[i] = capped(board, AllPinMarks[i].name) ? PinState::Closed : PinState::Open;
     const Jumper j = AllJumpers.at(std::size_t(jumper));
-    return QString::fromStdString(CapsInWords(j, ReadingOfMarks(marks)[j]));
+    return QString::fromStdString(CapsInWords(j, ReadingOfMarks(marks)[j], JumperWords()));
 }
 
 BoardAccessible::BoardAccessible(BoardView* view)
-    : QAccessibleWidget(view, QAccessible::Graphic, QStringLiteral("ORVEX board"))
+    : QAccessibleWidget(view, QAccessible::Graphic,
+                        QCoreApplication::translate("orvex::BoardAccessible", "ORVEX board"))
 {}
 
 BoardAccessible::~BoardAccessible()
@@ -184,9 +188,12 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("ORVEX board");
+        //: The board's picture, for a screen reader; ORVEX is the board's maker.
+        return QCoreApplication::translate("orvex::BoardAccessible", "ORVEX board");
     if (t == QAccessible::Description)
-        return QStringLiteral("The jumpers for the selected processor: grey pins take a cap.");
+        return QCoreApplication::translate(
+            "orvex::BoardAccessible",
+            "The jumpers for the selected processor: grey pins take a cap.");
     return QAccessibleWidget::text(t);
 }
 

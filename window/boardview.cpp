@@ -1,5 +1,6 @@
 #include "boardview.h"
 
+#include "translations.h"
 #include "units.h"
 
 #include <QHelpEvent>
@@ -28,7 +29,7 @@ bool BoardView::event(QEvent* event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), toQString(text), this, box.toAlignedRect());
+            QToolTip::showText(help->globalPos(), helpText(text), this, box.toAlignedRect());
         }
         return true;
     }

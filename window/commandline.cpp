@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "reading.h"
+#include "translations.h"
 #include "words.h"
 
 #include <QCommandLineOption>
@@ -25,6 +26,19 @@ namespace orvex {
 namespace {
 
 constexpr char kProgram[] = "orvex";
+// The context of the command line's words among the program's translations.
+constexpr char kContext[] = "orvex::CommandLine";
+
+QString say(const char* source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
+// Words said while no application is there to hold the translation (the display not found).
+const char* const kNotSet = QT_TRANSLATE_NOOP("orvex::CommandLine", "%1 not set");
+const char* const kSetEmpty = QT_TRANSLATE_NOOP("orvex::CommandLine", "%1 set empty");
+const char* const kNoDisplayAnswered =
+    QT_TRANSLATE_NOOP("orvex::CommandLine", "cannot open the window: no display answered (%1)");
 
 // Longest stretch of a user's words a message repeats: a whole screen line with the rest of it.
 constexpr qsizetype kMostEchoed = 60;
@@ -91,7 +105,7 @@ std::optional<std::string> qtOptionValue(int argc, char* argv[], std::string_vie
 // The displays the program was told of, for the messages that say why no window could open:
 // "DISPLAY=:0, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set". Qt's -display and
 // -platform, where given, stand for the variables they override: "-display :277".
-std::string displayVariables(int argc, char* argv[])
+std::string displayVariables(int argc, char* argv[], const Translations& words)
 {
     std::string text;
     const std::pair<const char*, const char*> sources[] = {
@@ -106,14 +120,14 @@ std::string displayVariables(int argc, char* argv[])
                 continue;
             }
         }
-        text += name;
         const char* value = std::getenv(name);
-        if (value == nullptr)
-            text += " not set";
-        else if (*value == '\0')
-            text += " set empty";
+        if (value == nullptr || *value == '\0')
+            text += words.translate(kContext, value == nullptr ? kNotSet : kSetEmpty)
+                        .arg(QString::fromLatin1(name))
+                        .toLocal8Bit()
+                        .toStdString();
         else
-            (text += '=') += echoed(std::string_view(value)).toLocal8Bit().toStdString();
+            ((text += name) += '=') += echoed(std::string_view(value)).toLocal8Bit().toStdString();
     }
     return text;
 }
@@ -127,34 +141,49 @@ struct QtOption {
     const char* description;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name[:options]", "Qt: the platform to open the window on (xcb, wayland)."},
-    {"platformpluginpath", "path", "Qt: where to look for platform plugins."},
-    {"platformtheme", "name", "Qt: the platform theme."},
-    {"plugin", "plugin", "Qt: an extra plugin to load."},
-    {"display", "name", "Qt: the X11 display to open the window on."},
-    {"geometry", "geometry", "Qt: the window's place on an X11 screen."},
-    {"qwindowgeometry", "geometry", "Qt: the window's place."},
-    {"qwindowicon", "icon", "Qt: the window's icon."},
-    {"qwindowtitle", "title", "Qt: the window's title."},
-    {"style", "style", "Qt: the widget style."},
-    {"stylesheet", "file", "Qt: a style sheet for the widgets."},
-    {"session", "session", "Qt: the session to restore."},
-    {"qmljsdebugger", "port", "Qt: the QML debugger's port."},
-    {"reverse", nullptr, "Qt: lay the controls out right to left."},
-    {"widgetcount", nullptr, "Qt: count the widgets left at the end."},
+    {"platform", "name[:options]",
+     QT_TRANSLATE_NOOP("orvex::CommandLine",
+                       "Qt: the platform to open the window on (xcb, wayland).")},
+    {"platformpluginpath", "path",
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: where to look for platform plugins.")},
+    {"platformtheme", "name", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the platform theme.")},
+    {"plugin", "plugin", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: an extra plugin to load.")},
+    {"display", "name",
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the X11 display to open the window on.")},
+    {"geometry", "geometry",
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's place on an X11 screen.")},
+    {"qwindowgeometry", "geometry",
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's place.")},
+    {"qwindowicon", "icon", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's icon.")},
+    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's title.")},
+    {"style", "style", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the widget style.")},
+    {"stylesheet", "file",
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: a style sheet for the widgets.")},
+    {"session", "session", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the session to restore.")},
+    {"qmljsdebugger", "port",
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the QML debugger's port.")},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: lay the controls out right to left.")},
+    {"widgetcount", nullptr,
+     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: count the widgets left at the end.")},
 };
 
 struct Options {
     QCommandLineOption list{QStringLiteral("list"),
-                            QStringLiteral("Lists the 31 processors, numbered from 1.")};
+                            QCoreApplication::translate(
+                                "orvex::CommandLine", "Lists the 31 processors, numbered from 1.")};
     QCommandLineOption show{
         QStringLiteral("show"),
-        QStringLiteral("Prints the jumper settings for one processor: its number from --list, "
-                       "or words from its name (\"K6 PR233\")."),
-        QStringLiteral("which")};
+        QCoreApplication::translate("orvex::CommandLine",
+                                    "Prints the jumper settings for one processor: its number "
+                                    "from --list, or words from its name (\"K6 PR233\")."),
+        //: The value --show takes, in the help: a processor's number or words of its name.
+        QCoreApplication::translate("orvex::CommandLine", "which")};
     QCommandLineOption identify{
         QStringLiteral("identify"),
-        QStringLiteral(
+        //: The examples in quotes must be written as --show writes them in this language.
+        QCoreApplication::translate(
+            "orvex::CommandLine",
             "Names the processors a board is set for, from its jumpers as --show prints them, "
             "one to an argument (\"JP6 2-3\" \"JP9 rows B, C closed\"), or with - one to a line "
             "of standard input; any of the jumpers, in any order. With no processor set that "
@@ -168,7 +197,8 @@ struct Options {
 void setUp(QCommandLineParser& parser, Options& options, bool showQtOptions)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "orvex::CommandLine",
         "Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.\n"
         "With no option it opens the window, where Ctrl+C copies the setting shown.\n"
         "orvex --show N | orvex --identify - names processor N again."));
@@ -178,11 +208,14 @@ void setUp(QCommandLineParser& parser, Options& options, bool showQtOptions)
     parser.addOption(options.show);
     parser.addOption(options.identify);
     parser.addPositionalArgument(
-        QStringLiteral("jumpers"),
-        QStringLiteral("With --identify: the board's jumpers, or - for standard input."),
-        QStringLiteral("[jumpers...|-]"));
+        //: The arguments of --identify, in the help; the same word as in "[jumpers...|-]".
+        QCoreApplication::translate("orvex::CommandLine", "jumpers"),
+        QCoreApplication::translate("orvex::CommandLine",
+                                    "With --identify: the board's jumpers, or - for standard "
+                                    "input."),
+        QCoreApplication::translate("orvex::CommandLine", "[jumpers...|-]"));
     for (const QtOption& q : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(q.name), QString::fromLatin1(q.description),
+        QCommandLineOption option(QString::fromLatin1(q.name), say(q.description),
                                   q.value != nullptr ? QString::fromLatin1(q.value) : QString());
         if (!showQtOptions)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -206,8 +239,13 @@ int finishOutput()
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         const int error = errno;
-        std::fprintf(stderr, "%s: could not write the output: %s\n", kProgram,
-                     error != 0 ? std::strerror(error) : "write error");
+        std::fprintf(
+            stderr, "%s: %s\n", kProgram,
+            QCoreApplication::translate("orvex::CommandLine", "could not write the output: %1")
+                .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                : QCoreApplication::translate("orvex::CommandLine", "write error"))
+                .toLocal8Bit()
+                .constData());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -226,39 +264,44 @@ std::string listLine(std::size_t index, std::string_view gap = "  ")
            + std::string(ProcessorName(CpuCatalogue[index].text));
 }
 
-int show(const QString& which)
+int show(const QString& which, const Vocabulary& words)
 {
     const std::string query = which.toStdString();
     const WhichResult found = FindProcessor(query);
     const QString quoted = QLatin1Char('"') + echoed(which) + QLatin1Char('"');
     switch (found.outcome) {
     case WhichOutcome::Found:
-        writeOut(ProcessorInWords(found.entries.front()));
+        writeOut(ProcessorInWords(found.entries.front(), words));
         return finishOutput();
     case WhichOutcome::BadNumber:
-        return badCommandLine(QStringLiteral("--show %1: no processor has that number; the list "
-                                             "runs from 1 to %2 (see --list)")
+        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                          "--show %1: no processor has that "
+                                                          "number; the list runs from 1 to %2 "
+                                                          "(see --list)")
                                   .arg(echoed(which))
                                   .arg(kCpuCount));
     case WhichOutcome::NoMatch:
         return badCommandLine(
-            QStringLiteral("--show %1: no processor's name holds those words (see --list)")
+            QCoreApplication::translate("orvex::CommandLine",
+                                        "--show %1: no processor's name holds those words (see "
+                                        "--list)")
                 .arg(quoted));
     case WhichOutcome::Several: {
         QStringList matches;
         for (std::size_t index : found.entries)
             matches << QString::fromStdString(listLine(index, " "));
-        return badCommandLine(QStringLiteral("--show %1 fits %2 processors: %3; give more of "
-                                             "the name, or the number")
-                                  .arg(quoted)
-                                  .arg(found.entries.size())
-                                  .arg(matches.join(QLatin1String("; "))));
+        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                          "--show %1 fits %n processors: %2; give "
+                                                          "more of the name, or the number",
+                                                          nullptr, int(found.entries.size()))
+                                  .arg(quoted, matches.join(QLatin1String("; "))));
     }
     case WhichOutcome::Nothing:
         break;
     }
-    return badCommandLine(QStringLiteral("--show needs a processor: its number from 1 to %1, or "
-                                         "words from its name")
+    return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                      "--show needs a processor: its number from "
+                                                      "1 to %1, or words from its name")
                               .arg(kCpuCount));
 }
 
@@ -280,18 +323,21 @@ bool readLines(std::vector<GivenLine>& lines, QString& tooLong)
     int number = 1;
     for (int c; (c = std::getc(stdin)) != EOF;) {
         if (c == '\n') {
-            lines.push_back({QStringLiteral("line %1").arg(number++), std::move(line)});
+            lines.push_back(
+                {QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number++),
+                 std::move(line)});
             line.clear();
             continue;
         }
         if (line.size() == kLongestLine) {
-            tooLong = QStringLiteral("line %1").arg(number);
+            tooLong = QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number);
             return false;
         }
         line += char(c);
     }
     if (!line.empty())
-        lines.push_back({QStringLiteral("line %1").arg(number), std::move(line)});
+        lines.push_back({QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number),
+                         std::move(line)});
     return true;
 }
 
@@ -305,7 +351,9 @@ std::vector<GivenLine> argumentLines(const QStringList& words)
         const bool startsJumper =
             words[i].trimmed().startsWith(QLatin1String("jp"), Qt::CaseInsensitive);
         if (lines.empty() || startsJumper)
-            lines.push_back({QStringLiteral("argument %1").arg(i + 1), word});
+            lines.push_back(
+                {QCoreApplication::translate("orvex::CommandLine", "argument %1").arg(i + 1),
+                 word});
         else
             (lines.back().words += ' ') += word;
     }
@@ -313,23 +361,26 @@ std::vector<GivenLine> argumentLines(const QStringList& words)
 }
 
 // "orvex --identify": the processors a board with these caps is set for.
-int identify(const QStringList& words)
+int identify(const QStringList& words, const Vocabulary& vocabulary)
 {
     std::vector<GivenLine> lines;
     const bool fromInput = words.contains(QStringLiteral("-"));
     if (fromInput && words.size() > 1)
-        return badCommandLine(QStringLiteral("--identify - reads the jumpers from standard input "
-                                             "alone; give them there or as arguments, not both"));
+        return badCommandLine(QCoreApplication::translate(
+            "orvex::CommandLine", "--identify - reads the jumpers from standard input alone; "
+                                  "give them there or as arguments, not both"));
     if (words.isEmpty())
-        return badCommandLine(QStringLiteral(
+        return badCommandLine(QCoreApplication::translate(
+            "orvex::CommandLine",
             "--identify needs the board's jumpers as --show prints them (\"JP6 2-3\"), one to "
             "an argument, or - to read them from standard input"));
     if (fromInput) {
         QString tooLong;
         if (!readLines(lines, tooLong))
             return badCommandLine(
-                QStringLiteral("--identify: %1 is longer than %2 characters: no jumper's setting "
-                               "is that long")
+                QCoreApplication::translate("orvex::CommandLine",
+                                            "--identify: %1 is longer than %2 characters: no "
+                                            "jumper's setting is that long")
                     .arg(tooLong)
                     .arg(kLongestLine));
     } else {
@@ -339,21 +390,24 @@ int identify(const QStringList& words)
     BoardReading reading;
     std::array<QString, kJumperCount> readWhere;
     for (const GivenLine& line : lines) {
-        const ReadLine read = ReadJumperLine(line.words);
+        const ReadLine read = ReadJumperLine(line.words, vocabulary);
         const QString quoted = QLatin1Char('"') + echoed(line.words) + QLatin1Char('"');
         switch (read.outcome) {
         case ReadLine::Outcome::Blank:
         case ReadLine::Outcome::Processor: // --show's first line: the jumpers alone decide
             continue;
         case ReadLine::Outcome::NoJumper:
-            return badCommandLine(QStringLiteral("--identify: %1, %2: expected a jumper, JP1 to "
-                                                 "JP11, and its setting, such as \"JP6 2-3\"")
+            return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                              "--identify: %1, %2: expected a "
+                                                              "jumper, JP1 to JP11, and its "
+                                                              "setting, such as \"JP6 2-3\"")
                                       .arg(line.where, quoted));
         case ReadLine::Outcome::BadWords:
-            return badCommandLine(QStringLiteral("--identify: %1, %2: expected for %3: %4")
-                                      .arg(line.where, quoted,
-                                           QString::fromLatin1(JumperName(read.jumper)),
-                                           QString::fromLatin1(ExpectedWords(read.jumper))));
+            return badCommandLine(
+                QCoreApplication::translate("orvex::CommandLine",
+                                            "--identify: %1, %2: expected for %3: %4")
+                    .arg(line.where, quoted, QString::fromLatin1(JumperName(read.jumper)),
+                         QString::fromUtf8(ExpectedWords(read.jumper, vocabulary))));
         case ReadLine::Outcome::Setting:
             break;
         }
@@ -361,35 +415,46 @@ int identify(const QStringList& words)
         const std::size_t j = static_cast<std::size_t>(read.jumper);
         if (caps && *caps != read.caps)
             return badCommandLine(
-                QStringLiteral("--identify: %1, %2: %3 was read as %4 on %5 already")
+                QCoreApplication::translate("orvex::CommandLine",
+                                            "--identify: %1, %2: %3 was read as %4 on %5 already")
                     .arg(line.where, quoted, QString::fromLatin1(JumperName(read.jumper)),
-                         QString::fromStdString(CapsInWords(read.jumper, *caps)), readWhere[j]));
+                         QString::fromStdString(CapsInWords(read.jumper, *caps, vocabulary)),
+                         readWhere[j]));
         caps = read.caps;
         readWhere[j] = line.where;
     }
     if (std::none_of(reading.caps.begin(), reading.caps.end(),
                      [](const std::optional<Caps>& c) { return c.has_value(); }))
         return badCommandLine(
-            QStringLiteral("--identify: %1 held no jumper's setting (such as \"JP6 2-3\")")
-                .arg(fromInput ? QStringLiteral("standard input")
-                               : QStringLiteral("the arguments")));
+            QCoreApplication::translate("orvex::CommandLine",
+                                        "--identify: %1 held no jumper's setting (such as \"JP6 "
+                                        "2-3\")")
+                .arg(fromInput
+                         ? QCoreApplication::translate("orvex::CommandLine", "standard input")
+                         : QCoreApplication::translate("orvex::CommandLine", "the arguments")));
 
     const Identification found = Identify(reading);
     // JP4 or JP11 moved: worth a word, though no processor's setting depends on them.
     for (const Difference& d : found.fixedDifferences)
-        std::fprintf(stderr, "%s: %s\n", kProgram, FixedDifferenceInWords(d).c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram, FixedDifferenceInWords(d, vocabulary).c_str());
     if (!found.matches.empty()) {
         for (std::size_t entry : found.matches)
             writeOut(listLine(entry) + '\n');
         return finishOutput();
     }
     const std::size_t away = found.nearest.front().differences.size();
-    writeOut("No processor in the chart is set this way. The nearest, " + std::to_string(away)
-             + (away == 1 ? " jumper" : " jumpers") + " away:\n");
+    writeOut((away == 1 ? QCoreApplication::translate("orvex::CommandLine",
+                                                      "No processor in the chart is set this "
+                                                      "way. The nearest, 1 jumper away:")
+                        : QCoreApplication::translate("orvex::CommandLine",
+                                                      "No processor in the chart is set this "
+                                                      "way. The nearest, %n jumpers away:",
+                                                      nullptr, int(away)))
+             + QLatin1Char('\n'));
     for (const Candidate& c : found.nearest) {
         writeOut(listLine(c.entry) + '\n');
         for (const Difference& d : c.differences)
-            writeOut("    " + DifferenceInWords(d, c.entry) + '\n');
+            writeOut("    " + DifferenceInWords(d, c.entry, vocabulary) + '\n');
     }
     const int written = finishOutput();
     return written == EXIT_SUCCESS ? kNoMatch : written;
@@ -406,7 +471,7 @@ bool displayAtHand(const QCommandLineParser& parser)
 }
 
 QtMessageHandler g_previousHandler = nullptr;
-std::string g_startingVariables;
+std::string g_noDisplayMessage; // said in the user's language, made before the application
 
 // A message Qt gave while it looked for the display, held until the outcome is known.
 struct HeldMessage {
@@ -432,8 +497,7 @@ void messageWhileConnecting(QtMsgType type, const QMessageLogContext& context,
         // Qt gives up when no platform could be opened; it would abort (and dump core). What
         // it said on the way (each platform it tried, each plugin it could not load) is the
         // same failure in pieces: one line says it, naming the display that was tried.
-        std::fprintf(stderr, "%s: cannot open the window: no display answered (%s)\n", kProgram,
-                     g_startingVariables.c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram, g_noDisplayMessage.c_str());
         std::fflush(stderr);
         std::_Exit(kNoDisplay);
     }
@@ -442,20 +506,24 @@ void messageWhileConnecting(QtMsgType type, const QMessageLogContext& context,
                       context.line, message});
 }
 
-} // namespace
-
-std::optional<int> runCommandLine(int argc, char* argv[])
+// Whether the command line only opens the window: no option of the program's own, nothing
+// wrong with it, and a display to open the window on.
+bool opensWindow(const QStringList& arguments)
 {
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.isEmpty())
-        arguments << QString::fromLatin1(kProgram);
+    QCommandLineParser parser;
+    Options options;
+    setUp(parser, options, false);
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
+        return false;
+    for (const char* name : {"help", "help-all", "version", "list", "show", "identify"})
+        if (parser.isSet(QString::fromLatin1(name)))
+            return false;
+    return displayAtHand(parser);
+}
 
-    // The one place the version is held at run time; --version and the window read it there.
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
-
+// Everything the command line says, in the user's language (the application holds it).
+int answer(int argc, char* argv[], const QStringList& arguments, const Translations& translations)
+{
     QCommandLineParser parser;
     Options options;
     setUp(parser, options, false);
@@ -463,24 +531,27 @@ std::optional<int> runCommandLine(int argc, char* argv[])
         // Qt's message repeats an unknown option whole, however long: name it shortened.
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return badCommandLine(
-                QStringLiteral("Unknown option '%1'.%2 See --help.")
-                    .arg(echoed(unknown.constFirst()),
-                         unknown.size() > 1
-                             ? QStringLiteral(" (%1 more unknown)").arg(unknown.size() - 1)
-                             : QString()));
-        return badCommandLine(parser.errorText() + QStringLiteral(" See --help."));
+            return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                              "Unknown option '%1'.%2 See --help.")
+                                      .arg(echoed(unknown.constFirst()),
+                                           unknown.size() > 1
+                                               ? QCoreApplication::translate("orvex::CommandLine",
+                                                                             " (%1 more unknown)")
+                                                     .arg(unknown.size() - 1)
+                                               : QString()));
+        return badCommandLine(parser.errorText()
+                              + QCoreApplication::translate("orvex::CommandLine", " See --help."));
     }
     const bool identifying = parser.isSet(options.identify);
     if (!identifying && !parser.positionalArguments().isEmpty())
-        return badCommandLine(QStringLiteral("unexpected argument '%1'. See --help.")
+        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                          "unexpected argument '%1'. See --help.")
                                   .arg(echoed(parser.positionalArguments().constFirst())));
 
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
         // The usage line names the program as it was started, which Qt reads from the
-        // application object; this one needs no display.
-        QCoreApplication app(argc, argv);
+        // application object.
         if (helpAll) {
             QCommandLineParser all;
             Options allOptions;
@@ -499,37 +570,67 @@ std::optional<int> runCommandLine(int argc, char* argv[])
         return finishOutput();
     }
 
+    const Vocabulary words = JumperWords();
     const bool list = parser.isSet(options.list);
     const QStringList shows = parser.values(options.show);
     if (int(list) + int(!shows.isEmpty()) + int(identifying) > 1)
-        return badCommandLine(QStringLiteral("--list, --show and --identify do not go together"));
+        return badCommandLine(QCoreApplication::translate(
+            "orvex::CommandLine", "--list, --show and --identify do not go together"));
     if (identifying)
-        return identify(parser.positionalArguments());
+        return identify(parser.positionalArguments(), words);
     if (shows.size() > 1)
-        return badCommandLine(
-            QStringLiteral("--show takes one processor, given %1 times").arg(shows.size()));
+        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                          "--show takes one processor, given %1 "
+                                                          "times")
+                                  .arg(shows.size()));
     if (list) {
         for (std::size_t i = 0; i < kCpuCount; ++i)
             writeOut(listLine(i) + '\n');
         return finishOutput();
     }
     if (!shows.isEmpty())
-        return show(shows.constFirst());
+        return show(shows.constFirst(), words);
 
-    // The window, then; Qt would abort without a display to open it on.
-    if (!displayAtHand(parser)) {
-        std::fprintf(stderr,
-                     "%s: no display to open the window on (%s); --help lists what works "
-                     "without one\n",
-                     kProgram, displayVariables(argc, argv).c_str());
-        return kNoDisplay;
-    }
-    return std::nullopt;
+    // No option of the program's own, and no display: Qt would abort opening the window.
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 QCoreApplication::translate("orvex::CommandLine",
+                                             "no display to open the window on (%1); --help "
+                                             "lists what works without one")
+                     .arg(QString::fromLocal8Bit(displayVariables(argc, argv, translations)))
+                     .toLocal8Bit()
+                     .constData());
+    return kNoDisplay;
 }
 
-DisplayFailureReport::DisplayFailureReport(int argc, char* argv[])
+} // namespace
+
+std::optional<int> runCommandLine(int argc, char* argv[], Translations& translations)
 {
-    g_startingVariables = displayVariables(argc, argv);
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.isEmpty())
+        arguments << QString::fromLatin1(kProgram);
+
+    // The one place the version is held at run time; --version and the window read it there.
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
+    if (opensWindow(arguments))
+        return std::nullopt;
+    // Answered in words: an application of its own holds the user's language (and gives the
+    // help's usage line the program's name as started); it needs no display.
+    QCoreApplication app(argc, argv);
+    translations.install();
+    return answer(argc, argv, arguments, translations);
+}
+
+DisplayFailureReport::DisplayFailureReport(int argc, char* argv[], const Translations& translations)
+{
+    g_noDisplayMessage =
+        translations.translate(kContext, kNoDisplayAnswered)
+            .arg(QString::fromLocal8Bit(displayVariables(argc, argv, translations)))
+            .toLocal8Bit()
+            .toStdString();
     g_previousHandler = qInstallMessageHandler(messageWhileConnecting);
     m_installed = true;
 }

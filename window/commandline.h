@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "translations.h"
+
 #include <optional>
 
 namespace orvex {
@@ -23,7 +25,9 @@ inline constexpr int kNoDisplay = 1;
 /// window is to open: no option of the program's own was given (Qt's options for the window,
 /// such as -platform or -style, are left to the application) and there is a display to open
 /// it on.
-[[nodiscard]] std::optional<int> runCommandLine(int argc, char* argv[]);
+/// What it says is in the language of `translations`, which it installs in an application of its
+/// own for that.
+[[nodiscard]] std::optional<int> runCommandLine(int argc, char* argv[], Translations& translations);
 
 /// While it lives, a failure of the application to reach its display (which Qt reports with
 /// an abort) ends the program instead with one line naming the display that was tried (from
@@ -33,7 +37,7 @@ inline constexpr int kNoDisplay = 1;
 class DisplayFailureReport
 {
 public:
-    DisplayFailureReport(int argc, char* argv[]);
+    DisplayFailureReport(int argc, char* argv[], const Translations& translations);
     ~DisplayFailureReport();
     DisplayFailureReport(const DisplayFailureReport&) = delete;
     DisplayFailureReport& operator=(const DisplayFailureReport&) = delete;

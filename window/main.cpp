@@ -31,9 +31,12 @@ int main(int argc, char* argv[])
 {
     // --help, --version, --list, --show and --identify, a wrong command line and a missing display
     // are answered before the application looks for a display.
-    if (const std::optional<int> status = orvex::runCommandLine(argc, argv))
+    // The user's language, for the command line and the window: loaded once, from the
+    // program's resources and Qt's translations (nothing to load for English).
+    orvex::Translations translations;
+    if (const std::optional<int> status = orvex::runCommandLine(argc, argv, translations))
         return *status;
-    orvex::DisplayFailureReport noDisplay(argc, argv);
+    orvex::DisplayFailureReport noDisplay(argc, argv, translations);
 
     // Qt prefers native Wayland whenever a compositor answers, even beside X11 (XWayland).
     // There the compositor places the window where it likes and Qt draws a title bar of its
@@ -52,6 +55,7 @@ int main(int argc, char* argv[])
     orvex::readFontConfigurationAhead();
     QApplication app(argc, argv);
     noDisplay.connected();
+    translations.install();
     QApplication::setApplicationName(QString::fromLatin1(kWmClass));
     orvex::OrvexWindow window;
     window.show();

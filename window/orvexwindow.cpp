@@ -12,6 +12,7 @@
 #include "programtitle.h"
 #include "readingmode.h"
 #include "sharing.h"
+#include "translations.h"
 #include "units.h"
 #include "windowmanager.h"
 #include "words.h"
@@ -120,12 +121,17 @@ OrvexWindow::OrvexWindow(QWidget* parent)
     m_cbocpu->setAccessibleDescription(tr("The processor to fit; the board shows its jumpers."));
     place(m_cbocpu, kCbocpu);
 
-    m_cmdprint = makeButton(QStringLiteral("&Print"), kCmdprint, this);
+    //: The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key
+    //: (&) that no other control of the window takes.
+    m_cmdprint = makeButton(tr("&Print"), kCmdprint, this);
     m_cmdprint->setObjectName(QStringLiteral("cmdprint"));
     m_cmdprint->setAccessibleName(tr("Print"));
     m_cmdprint->setAccessibleDescription(tr("Print the board on the default printer"));
-    m_cmdexit = makeButton(QStringLiteral("E&xit"), kCmdexit, this);
+    //: The button that ends the program (not a way out of the building), as small as Print:
+    //: a short word, and an access key (&) apart from Print's.
+    m_cmdexit = makeButton(tr("E&xit"), kCmdexit, this);
     m_cmdexit->setObjectName(QStringLiteral("cmdexit"));
+    //: The Exit button's name for a screen reader.
     m_cmdexit->setAccessibleName(tr("Exit"));
     m_cmdexit->setAccessibleDescription(tr("End the program"));
 
@@ -390,12 +396,13 @@ void OrvexWindow::copyShown()
     // these), and its picture as the window shows it (an image editor takes that).
     QString words;
     if (m_reading->active()) {
-        words = QString::fromStdString(ReadingAsLines(m_reading->reading()));
+        words = QString::fromStdString(ReadingAsLines(m_reading->reading(), JumperWords()));
     } else {
         const int index = selectedIndex();
         const std::optional<std::int32_t> tag = entryTag(index);
         const std::optional<std::string> setting =
-            tag ? SettingInWords(m_cbocpu->itemText(index).toStdString(), *tag) : std::nullopt;
+            tag ? SettingInWords(m_cbocpu->itemText(index).toStdString(), *tag, JumperWords())
+                : std::nullopt;
         if (!setting)
             return; // no setting on the board
         words = QString::fromStdString(*setting);
@@ -407,6 +414,7 @@ void OrvexWindow::copyShown()
 
 void OrvexWindow::savePicture()
 {
+    //: Suggested in the name of a picture saved while reading a board (orvex-my-board.png).
     const QString shown = m_reading->active() ? tr("my board") : m_cbocpu->currentText();
     const qreal scale = devicePixelRatioF();
     savePictureAs(

@@ -3,6 +3,7 @@
 #include "boardaccessible.h"
 #include "boardview.h"
 #include "catalogue.h"
+#include "translations.h"
 #include "units.h"
 #include "words.h"
 
@@ -57,7 +58,7 @@ JumperControl::JumperControl(Jumper jumper, QWidget* parent)
 
 void JumperControl::showCaps(Caps caps)
 {
-    setAccessibleDescription(inWords(CapsInWords(m_jumper, caps)));
+    setAccessibleDescription(inWords(CapsInWords(m_jumper, caps, JumperWords())));
 }
 
 void JumperControl::paintEvent(QPaintEvent*)
@@ -111,7 +112,9 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     : QFrame(parent)
     , m_heading(new QLabel(this))
     , m_answer(new QListWidget(this))
+    //: A button beside the answer; its access key (&) apart from Done's.
     , m_show(new QPushButton(tr("Show in &List"), this))
+    //: Leaves the reading of a board, back to the list's choice.
     , m_done(new QPushButton(tr("&Done"), this))
 {
     setObjectName(QStringLiteral("reading"));
@@ -167,17 +170,18 @@ void ReadingPanel::showAnswer(const Identification& answer)
         const std::size_t apart = answer.nearest.front().differences.size();
         m_heading->setText(apart == 1 ? tr("Set for no processor in the chart. Nearest, one "
                                            "jumper apart:")
-                                      : tr("Set for no processor in the chart. Nearest, %1 "
-                                           "jumpers apart:")
-                                            .arg(apart));
+                                      : tr("Set for no processor in the chart. Nearest, %n "
+                                           "jumpers apart:",
+                                           nullptr, int(apart)));
     } else {
         m_heading->setText(tr("Set for no processor in the chart."));
     }
 
     m_answer->clear();
+    const Vocabulary words = JumperWords();
     // JP4 or JP11 out of place first: no processor moves them, and JP4 on 2-3 clears the CMOS.
     for (const Difference& d : answer.fixedDifferences) {
-        auto* row = new QListWidgetItem(inWords(FixedDifferenceInWords(d)), m_answer);
+        auto* row = new QListWidgetItem(inWords(FixedDifferenceInWords(d, words)), m_answer);
         row->setData(kEntryRole, -1);
         row->setFlags(Qt::ItemIsEnabled);
     }
@@ -193,7 +197,7 @@ void ReadingPanel::showAnswer(const Identification& answer)
     for (const Candidate& c : answer.nearest) {
         QStringList lines;
         for (const Difference& d : c.differences)
-            lines << inWords(DifferenceInWords(d, c.entry));
+            lines << inWords(DifferenceInWords(d, c.entry, words));
         addEntry(c.entry, lines.join(QLatin1Char('\n')));
     }
     m_show->setEnabled(m_answer->currentItem() != nullptr);

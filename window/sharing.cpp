@@ -16,15 +16,6 @@
 #include <cmath>
 
 namespace orvex {
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("orvex::Sharing", text);
-}
-
-} // namespace
-
 QImage pictureImage(const PaintPicture& paint, qreal scale)
 {
     const QSize size(int(std::ceil(kAreaWidth * scale)), int(std::ceil(kAreaHeight * scale)));
@@ -63,13 +54,15 @@ QString savePicture(const QString& fileName, const PaintPicture& paint, qreal sc
     if (savedAs(fileName) == SavedAs::Page) {
         page = pagePdf(pageLayout, paint, title);
         if (page.isEmpty())
-            return tr("The page could not be drawn.");
+            return QCoreApplication::translate("orvex::Sharing", "The page could not be drawn.");
     } else {
         format = QFileInfo(fileName).suffix().toLower().toLatin1();
         if (format.isEmpty())
             format = "png";
         if (!QImageWriter::supportedImageFormats().contains(format))
-            return tr("Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.")
+            return QCoreApplication::translate(
+                       "orvex::Sharing",
+                       "Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.")
                 .arg(QString::fromLatin1(format));
     }
     // Written aside and put in place at the end: a failure leaves any older file as it was.
@@ -116,12 +109,15 @@ void savePictureAs(QWidget* window, const QString& suggested,
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    auto* dialog = new QFileDialog(window, tr("Save Picture As"), folder);
+    auto* dialog = new QFileDialog(
+        window, QCoreApplication::translate("orvex::Sharing", "Save Picture As"), folder);
     dialog->setObjectName(QStringLiteral("savePicture"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = {tr("PNG image (*.png)"), tr("PDF page, as printed (*.pdf)")};
+    const QStringList filters = {
+        QCoreApplication::translate("orvex::Sharing", "PNG image (*.png)"),
+        QCoreApplication::translate("orvex::Sharing", "PDF page, as printed (*.pdf)")};
     dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(QStringLiteral("png"));
     // A name typed without an ending takes the type chosen in the dialog.
@@ -137,10 +133,13 @@ void savePictureAs(QWidget* window, const QString& suggested,
             const QString failure = savePicture(fileName, capture(), scale, pageLayout, title);
             if (failure.isEmpty())
                 return;
-            auto* box = new QMessageBox(QMessageBox::Warning, tr("%1 - Save Picture").arg(title),
-                                        tr("The picture could not be saved as %1.\n\n%2")
-                                            .arg(QDir::toNativeSeparators(fileName), failure),
-                                        QMessageBox::Ok, window);
+            auto* box = new QMessageBox(
+                QMessageBox::Warning,
+                QCoreApplication::translate("orvex::Sharing", "%1 - Save Picture").arg(title),
+                QCoreApplication::translate("orvex::Sharing",
+                                            "The picture could not be saved as %1.\n\n%2")
+                    .arg(QDir::toNativeSeparators(fileName), failure),
+                QMessageBox::Ok, window);
             // The file name and the system's words are data, never markup.
             box->setTextFormat(Qt::PlainText);
             box->setObjectName(QStringLiteral("saveFailure"));
