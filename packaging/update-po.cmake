@@ -1,7 +1,13 @@
 # Refreshes po/ from the English texts: the desktop entry's and the AppStream data's by
 # xgettext, the manual page's by po4a, into one template, then merged into each language's
 # catalogue (msgmerge keeps what is translated and marks changed texts fuzzy).
-# Run through the update_packaging_translations target, which passes the tools and folders.
+# Run through the update_packaging_translations target, which passes the tools and folders;
+# with -DTEMPLATE_ONLY=ON it only writes WORK_DIR/orvex-packaging.pot (the translations' test).
+foreach(tool XGETTEXT MSGCAT MSGMERGE PO4A)
+  if(NOT ${tool})
+    string(TOLOWER ${tool} ${tool})
+  endif()
+endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(packaging ${SOURCE_DIR}/packaging)
 
@@ -23,6 +29,9 @@ execute_process(
   COMMAND ${MSGCAT} --use-first -o ${WORK_DIR}/orvex-packaging.pot
           ${WORK_DIR}/metadata.pot ${WORK_DIR}/manual.pot
   COMMAND_ERROR_IS_FATAL ANY)
+if(TEMPLATE_ONLY)
+  return()
+endif()
 
 foreach(lang IN LISTS LANGUAGES)
   set(catalogue ${SOURCE_DIR}/po/${lang}.po)
