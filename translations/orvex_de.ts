@@ -6,310 +6,312 @@
     <message>
         <source>ORVEX board</source>
         <extracomment>The board&apos;s picture, for a screen reader; ORVEX is the board&apos;s maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORVEX-Platine</translation>
     </message>
     <message>
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Jumper für den gewählten Prozessor: graue Pins bekommen eine Jumper-Kappe.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
     <message>
         <source>It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein 256-KB-Pipeline-Burst-Cache-Chip. Ein 512-KB-Chip trägt die Aufschrift 64 x 32.</translation>
     </message>
     <message>
         <source>Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. </source>
-        <translation type="unfinished"></translation>
+        <translation>DIMM und SIMM nicht gemeinsam verwenden: Das verkürzt die Lebensdauer des 3,3-V-DIMM.</translation>
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hauptplatine nimmt 8 MB bis 512 MB DRAM auf.</translation>
     </message>
     <message>
         <source>SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>SIMM-Module kommen auf SIMM 1/2, SIMM 3/4 oder SIMM 1/2/3/4.</translation>
     </message>
     <message>
         <source>SIMM 1/2/3/4 are auto bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>SIMM 1/2/3/4 bilden die Bänke selbsttätig.</translation>
     </message>
     <message>
         <source>SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDRAM muss ungepuffertes synchrones 3,3-V-SDRAM oder 3,3-V-EDO sein.</translation>
     </message>
     <message>
         <source>An optional jumper for Green function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein optionaler Jumper für die Green-Funktion.</translation>
     </message>
     <message>
         <source>An optional jumper for Green feature. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein optionaler Jumper für das Green-Merkmal.</translation>
     </message>
     <message>
         <source>Use for Cyrix CPU only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für Cyrix-Prozessoren.</translation>
     </message>
     <message>
         <source>AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.</translation>
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS löschen: den Jumper auf 2-3 setzen, etwa 7 Sekunden einschalten, dann ausschalten und den Jumper wieder auf 1-2 setzen.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardMenu</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild &amp;speichern unter…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>&amp;Read My Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Platine &amp;lesen</translation>
     </message>
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Jumper-Kappen auf der Zeichnung so setzen wie auf Ihrer Platine und sehen, für welchen Prozessor sie eingestellt ist</translation>
     </message>
 </context>
 <context>
     <name>orvex::CommandLine</name>
     <message>
         <source>%1 not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gesetzt</translation>
     </message>
     <message>
         <source>%1 set empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leer gesetzt</translation>
     </message>
     <message>
         <source>cannot open the window: no display answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster lässt sich nicht öffnen: kein Display hat geantwortet (%1)</translation>
     </message>
     <message>
         <source>Qt: the platform to open the window on (xcb, wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: die Plattform, auf der das Fenster öffnet (xcb, wayland).</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: wo nach Plattform-Plugins gesucht wird.</translation>
     </message>
     <message>
         <source>Qt: the platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: das Plattform-Theme.</translation>
     </message>
     <message>
         <source>Qt: an extra plugin to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: ein zusätzlich zu ladendes Plugin.</translation>
     </message>
     <message>
         <source>Qt: the X11 display to open the window on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: das X11-Display, auf dem das Fenster öffnet.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place on an X11 screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: die Lage des Fensters auf einem X11-Bildschirm.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: die Lage des Fensters.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: das Symbol des Fensters.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: der Titel des Fensters.</translation>
     </message>
     <message>
         <source>Qt: the widget style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: der Widget-Stil.</translation>
     </message>
     <message>
         <source>Qt: a style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: ein Style Sheet für die Widgets.</translation>
     </message>
     <message>
         <source>Qt: the session to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: die wiederherzustellende Sitzung.</translation>
     </message>
     <message>
         <source>Qt: the QML debugger&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: der Port des QML-Debuggers.</translation>
     </message>
     <message>
         <source>Qt: lay the controls out right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: die Bedienelemente von rechts nach links anordnen.</translation>
     </message>
     <message>
         <source>Qt: count the widgets left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: die am Ende verbliebenen Widgets zählen.</translation>
     </message>
     <message>
         <source>Lists the 31 processors, numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die 31 Prozessoren auf, ab 1 nummeriert.</translation>
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Jumper-Einstellungen für einen Prozessor aus: seine Nummer aus --list oder Wörter aus seinem Namen („K6 PR233“).</translation>
     </message>
     <message>
         <source>which</source>
         <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>welcher</translation>
     </message>
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nennt die Prozessoren, für die eine Platine eingestellt ist, nach ihren Jumpern, wie --show sie ausgibt, einer je Argument („JP6 2-3“ „JP9 Reihen B, C geschlossen“) oder mit - einer je Zeile der Standardeingabe; beliebige Jumper in beliebiger Reihenfolge. Ist kein Prozessor so eingestellt, listet es die nächstliegenden und die abweichenden Jumper auf. Status 0, wenn einer gefunden wird, 1, wenn keiner, 2, wenn eine Einstellung nicht lesbar ist.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wie die Jumper der ORVEX-Sockel-7-Platine für den eingesetzten Prozessor stehen.
+Ohne Option öffnet es das Fenster; dort kopiert Strg+C die gezeigte Einstellung.
+orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>jumpers</source>
         <extracomment>The arguments of --identify, in the help; the same word as in &quot;[jumpers...|-]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jumper</translation>
     </message>
     <message>
         <source>With --identify: the board&apos;s jumpers, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --identify: die Jumper der Platine oder - für die Standardeingabe.</translation>
     </message>
     <message>
         <source>[jumpers...|-]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Jumper...|-]</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe ließ sich nicht schreiben: %1</translation>
     </message>
     <message>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler</translation>
     </message>
     <message>
         <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: kein Prozessor hat diese Nummer; die Liste reicht von 1 bis %2 (siehe --list)</translation>
     </message>
     <message>
         <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: kein Prozessorname enthält diese Wörter (siehe --list)</translation>
     </message>
     <message numerus="yes">
         <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--show %1 passt auf %n Prozessor: %2; mehr vom Namen oder die Nummer angeben</numerusform>
+            <numerusform>--show %1 passt auf %n Prozessoren: %2; mehr vom Namen oder die Nummer angeben</numerusform>
         </translation>
     </message>
     <message>
         <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--show braucht einen Prozessor: seine Nummer von 1 bis %1 oder Wörter aus seinem Namen</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument %1</translation>
     </message>
     <message>
         <source>--identify - reads the jumpers from standard input alone; give them there or as arguments, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify - liest die Jumper allein von der Standardeingabe; sie dort oder als Argumente angeben, nicht beides</translation>
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify braucht die Jumper der Platine, wie --show sie ausgibt („JP6 2-3“), einen je Argument, oder -, um sie von der Standardeingabe zu lesen</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1 ist länger als %2 Zeichen: so lang ist keine Jumper-Einstellung</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected a jumper, JP1 to JP11, and its setting, such as &quot;JP6 2-3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: erwartet wird ein Jumper, JP1 bis JP11, und seine Einstellung, etwa „JP6 2-3“</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: erwartet für %3: %4</translation>
     </message>
     <message>
         <source>--identify: %1, %2: %3 was read as %4 on %5 already</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: %3 wurde in %5 schon als %4 gelesen</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1 enthielt keine Jumper-Einstellung (etwa „JP6 2-3“)</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe</translation>
     </message>
     <message>
         <source>the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>die Argumente</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, 1 Jumper entfernt:</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, %n Jumper entfernt:</numerusform>
+            <numerusform>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, %n Jumper entfernt:</numerusform>
         </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.%2 Siehe --help.</translation>
     </message>
     <message>
         <source> (%1 more unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 weitere unbekannt)</translation>
     </message>
     <message>
         <source> See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation> Siehe --help.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“. Siehe --help.</translation>
     </message>
     <message>
         <source>--list, --show and --identify do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --show und --identify gehen nicht zusammen</translation>
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>--show nimmt einen Prozessor, angegeben %1-mal</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Display, um das Fenster zu öffnen (%1); --help nennt, was ohne eines geht</translation>
     </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
     <message>
         <source>Space: the next place for the caps. A pin&apos;s number (a row&apos;s letter on JP9): a click on that pin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste: die Jumper-Kappen an die nächste Stelle. Die Nummer eines Pins (der Buchstabe einer Reihe bei JP9): ein Klick auf diesen Pin.</translation>
     </message>
 </context>
 <context>
@@ -318,175 +320,175 @@ orvex --show N | orvex --identify - names processor N again.</source>
         <source>open</source>
         <comment>jumper</comment>
         <extracomment>A jumper with no cap on its pins (the manual&apos;s word for a bare jumper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
     <message>
         <source>closed</source>
         <comment>jumper</comment>
         <extracomment>A two-pin jumper with its cap on (pins connected): the manual&apos;s word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geschlossen</translation>
     </message>
     <message>
         <source>row %1 closed</source>
         <extracomment>JP9: one of its rows A to E capped; %1 is the row&apos;s letter, which stays as on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1 geschlossen</translation>
     </message>
     <message>
         <source>rows %1 closed</source>
         <extracomment>JP9: several rows capped; %1 lists their letters (&quot;B, C, E&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihen %1 geschlossen</translation>
     </message>
     <message>
         <source>pins %1 closed</source>
         <extracomment>JP1: pairs of its pins 1 to 6 capped; %1 lists them (&quot;1 to 4&quot;, &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pins %1 geschlossen</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>JP1: caps on neighbouring pairs, from pin %1 to pin %2 (&quot;1 to 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the rows or runs of pins of one jumper (&quot;B, C, E&quot;; &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>not read</source>
         <extracomment>A jumper whose caps the user has not told.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 auf dieser Platine, %3 für %4</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for every processor</source>
         <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 auf dieser Platine, %3 für jeden Prozessor</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
         <extracomment>What --identify takes for a three-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1-2, 2-3 oder offen</translation>
     </message>
     <message>
         <source>closed or open</source>
         <extracomment>What --identify takes for a two-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geschlossen oder offen</translation>
     </message>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die geschlossenen Reihen von A bis E („Reihen B, C geschlossen“) oder offen</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pins 1 bis 4 geschlossen, Pins 3 bis 6 geschlossen, andere Pins von 1-2, 3-4 und 5-6 geschlossen oder offen</translation>
     </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>The processor to fit; the board shows its jumpers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einzusetzende Prozessor; die Platine zeigt seine Jumper.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Druck</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print the board on the default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platine auf dem Standarddrucker drucken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The button that ends the program (not a way out of the building), as small as Print: a short word, and an access key (&amp;) apart from Print&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The Exit button&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden</translation>
     </message>
     <message>
         <source>my board</source>
         <extracomment>Suggested in the name of a picture saved while reading a board (orvex-my-board.png).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meine Platine</translation>
     </message>
     <message>
         <source>%1 - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Drucken</translation>
     </message>
 </context>
 <context>
     <name>orvex::PrintJob</name>
     <message>
         <source>Printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker: %1</translation>
     </message>
     <message>
         <source>The print service says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckdienst meldet: %1</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>The print service says: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckdienst meldet: „%1“.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The page waits in its queue and prints once the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist angehalten. Die Seite wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker fortgesetzt wird.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ nimmt keine Aufträge an.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Drucker „%1“ gibt es nicht mehr: der Druckdienst auf %2 führt ihn nicht mehr.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat die Seite abgelehnt: %2</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite hat den Drucker „%1“ nicht erreicht: der Druckdienst auf %2 ist nicht erreichbar oder antwortet nicht.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckdienst auf %1 antwortet nicht.</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite für den Drucker „%1“ ließ sich nicht erstellen.</translation>
     </message>
     <message>
         <source>The page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ließ sich nicht erstellen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ließ sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
@@ -494,88 +496,90 @@ orvex --show N | orvex --identify - names processor N again.</source>
     <message>
         <source>Show in &amp;List</source>
         <extracomment>A button beside the answer; its access key (&amp;) apart from Done&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der &amp;Liste zeigen</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Leaves the reading of a board, back to the list&apos;s choice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Your board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Platine</translation>
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie die Pins der Platine so an, wie die Jumper-Kappen auf Ihrer sitzen: die Prozessoren, für die eine so eingestellte Platine ist.</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessoren</translation>
     </message>
     <message>
         <source>Show this processor in the list, as a choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Prozessor in der Liste zeigen, als Auswahl</translation>
     </message>
     <message>
         <source>Back to the processor chosen in the list (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum in der Liste gewählten Prozessor (Esc)</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Platine ist eingestellt für:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Platine ist eingestellt für einen von:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für keinen Prozessor der Tabelle eingestellt. Am nächsten, ein Jumper anders:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Für keinen Prozessor der Tabelle eingestellt. Am nächsten, %n Jumper anders:</numerusform>
+            <numerusform>Für keinen Prozessor der Tabelle eingestellt. Am nächsten, %n Jumper anders:</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für keinen Prozessor der Tabelle eingestellt.</translation>
     </message>
 </context>
 <context>
     <name>orvex::Sharing</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ließ sich nicht zeichnen.</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden als PNG (.png) oder PDF (.pdf) gespeichert, nicht als .%1.</translation>
     </message>
     <message>
         <source>Save Picture As</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Seite, wie gedruckt (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Bild speichern</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ließ sich nicht als %1 speichern.
+
+%2</translation>
     </message>
 </context>
 </TS>
