@@ -35,6 +35,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVEX_HOMEPAGE}")
 # touch plugin, so the package does not ask for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
+# The program speaks the user's language from its own resources; Qt's dialogs (print, files)
+# speak it through Qt's translations, and Japanese needs a font with its glyphs: the ones a
+# Debian desktop installs (Noto CJK), recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")

@@ -280,4 +280,17 @@ inline QString writtenOut(int entry)
     return {};
 }
 
+/// A caption of the board's chart: its box in twips.
+struct Caption {
+    int left, top, width, height;
+};
+/// The red "JP4" caption (Label7), whose help tells how to clear the CMOS.
+inline constexpr Caption kJp4Caption{500, 3450, 330, 225};
+
+/// Centre of a caption in pixels of the 96-dpi drawing (15 twips to the pixel).
+inline QPointF captionCentre(const Caption& c)
+{
+    return {(c.left + c.width / 2.0) / 15.0, (c.top + c.height / 2.0) / 15.0};
+}
+
 } // namespace boardpoints

@@ -1,0 +1,466 @@
+// The program in each of its languages: every text translated, the window's buttons, access
+// keys, a tooltip and a message in that language, the captions and processor names as the
+// board has them, and the command line's --help, --show and --identify.
+//
+// The expected words come from the translation files themselves (translations/orvex_XX.ts),
+// read here as a translator's tool reads them, never from the program's code.
+
+#include "boardpoints.h"
+#include "reading.h"
+#include "sharing.h"
+#include "shownwindow.h"
+#include "translations.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                                QStringLiteral("it"), QStringLiteral("pl"), QStringLiteral("ru"),
+                                QStringLiteral("ja")};
+
+// A region of each language, as a user's LANG names it: the program must find the language.
+QString regionOf(const QString& language)
+{
+    static const std::map<QString, QString> regions = {
+        {QStringLiteral("de"), QStringLiteral("de_AT")},
+        {QStringLiteral("fr"), QStringLiteral("fr_CA")},
+        {QStringLiteral("es"), QStringLiteral("es_MX")},
+        {QStringLiteral("it"), QStringLiteral("it_CH")},
+        {QStringLiteral("pl"), QStringLiteral("pl_PL")},
+        {QStringLiteral("ru"), QStringLiteral("ru_RU")},
+        {QStringLiteral("ja"), QStringLiteral("ja_JP")}};
+    return regions.at(language);
+}
+
+// One message of a .ts file.
+struct TsMessage {
+    QString translation; // the first (or only) form
+    QStringList forms;   // numerus forms
+    QString type;        // "unfinished", "vanished", "obsolete" or empty
+    bool numerus = false;
+};
+using Key = std::pair<QString, QString>; // context, source (with its disambiguation after \x1f)
+
+struct TsFile {
+    std::map<Key, TsMessage> messages;
+    QString error;
+    QString tr(const char* context, const char* source, const char* which = nullptr) const
+    {
+        QString key = QString::fromUtf8(source);
+        if (which)
+            key += QChar(0x1f) + QString::fromUtf8(which);
+        const auto found = messages.find({QString::fromUtf8(context), key});
+        return found == messages.end() ? QString() : found->second.translation;
+    }
+};
+
+TsFile readTs(const QString& path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = file.errorString();
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context, source, comment;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (name == QLatin1String("message")) {
+                message = {};
+                source.clear();
+                comment.clear();
+                message.numerus =
+                    xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (name == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (name == QLatin1String("comment"))
+                comment = xml.readElementText();
+            else if (name == QLatin1String("translation")) {
+                message.type = xml.attributes().value(QLatin1String("type")).toString();
+                if (!message.numerus)
+                    message.translation = xml.readElementText();
+            } else if (name == QLatin1String("numerusform")) {
+                message.forms << xml.readElementText();
+                message.translation = message.forms.constFirst();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            ts.messages[{context, comment.isEmpty() ? source : source + QChar(0x1f) + comment}] =
+                message;
+        }
+    }
+    if (xml.hasError())
+        ts.error = xml.errorString();
+    return ts;
+}
+
+const TsFile& tsOf(const QString& language)
+{
+    static std::map<QString, TsFile> files;
+    auto found = files.find(language);
+    if (found == files.end())
+        found = files
+                    .emplace(language, readTs(QStringLiteral(ORVEX_TRANSLATIONS_DIR "/orvex_")
+                                              + language + QStringLiteral(".ts")))
+                    .first;
+    return found->second;
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    QSet<QString> found;
+    static const QRegularExpression mark(QStringLiteral("%[1-9n]"));
+    for (const QRegularExpressionMatch& m : mark.globalMatch(text))
+        found << m.captured();
+    return found;
+}
+
+// The access key of a caption: the letter after a single '&'; empty where there is none.
+QString accessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+int mnemonics(const QString& text)
+{
+    return QString(text).remove(QStringLiteral("&&")).count(QLatin1Char('&'));
+}
+
+// The program's texts in the language, for as long as it lives.
+struct InLanguage {
+    orvex::Translations translations;
+    explicit InLanguage(const QString& language)
+        : translations(QLocale(language))
+    {
+        translations.install();
+    }
+};
+
+QString program()
+{
+    return QString::fromLocal8Bit(qgetenv("ORVEX_PROGRAM"));
+}
+
+struct Run {
+    int status;
+    QString out, err;
+};
+
+Run runProgram(const QString& language, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LANG"), regionOf(language) + QStringLiteral(".UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(program(), arguments);
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(20000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void languageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Every language the tests name is built into the program, and no other.
+        QStringList sorted = kLanguages;
+        sorted.sort();
+        QCOMPARE(orvex::translatedLanguages(), sorted);
+    }
+
+    // Every text of the program has a finished translation that keeps its placeholders and its
+    // one access key, and the file holds the program's texts of today: lupdate run afresh on
+    // the sources finds the same ones, none new and none gone.
+    void complete_data() { languageRows(); }
+    void complete()
+    {
+        QFETCH(QString, language);
+        const TsFile& ts = tsOf(language);
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QVERIFY(!ts.messages.empty());
+        for (const auto& [key, m] : ts.messages) {
+            const QString where = key.first + QLatin1String(": ") + key.second;
+            QVERIFY2(m.type.isEmpty(), qPrintable(m.type + QLatin1String(": ") + where));
+            QVERIFY2(!m.translation.isEmpty(), qPrintable(QLatin1String("untranslated: ") + where));
+            const QString source = key.second.section(QChar(0x1f), 0, 0);
+            for (const QString& form : m.numerus ? m.forms : QStringList{m.translation}) {
+                QVERIFY2(!form.isEmpty(),
+                         qPrintable(QLatin1String("a plural form missing: ") + where));
+                QVERIFY2(placeholders(form) == placeholders(source),
+                         qPrintable(QLatin1String("placeholders differ: ") + where
+                                    + QLatin1String(" -> ") + form));
+                QVERIFY2(mnemonics(form) == mnemonics(source),
+                         qPrintable(QLatin1String("access key: ") + where + QLatin1String(" -> ")
+                                    + form));
+            }
+        }
+
+        QTemporaryDir dir;
+        const QString fresh =
+            dir.filePath(QStringLiteral("orvex_") + language + QStringLiteral(".ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ORVEX_LUPDATE),
+                      QString::fromUtf8(ORVEX_TRANSLATED_SOURCES).split(QLatin1Char('|'))
+                          + QStringList{QStringLiteral("-locations"), QStringLiteral("none"),
+                                        QStringLiteral("-silent"), QStringLiteral("-ts"), fresh});
+        QVERIFY(lupdate.waitForFinished(60000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const TsFile now = readTs(fresh);
+        std::set<Key> inFile, inSources;
+        for (const auto& entry : ts.messages)
+            inFile.insert(entry.first);
+        for (const auto& entry : now.messages)
+            inSources.insert(entry.first);
+        for (const Key& k : inSources)
+            QVERIFY2(inFile.count(k), qPrintable(QLatin1String("missing: ") + k.first
+                                                 + QLatin1String(": ") + k.second));
+        QCOMPARE(inFile.size(), inSources.size());
+    }
+
+    // The jumpers' words: every state of every jumper written in the language reads back as
+    // that state, the English words still read, and the two-pin words are the language's.
+    void jumperWords_data() { languageRows(); }
+    void jumperWords()
+    {
+        QFETCH(QString, language);
+        const InLanguage in(language);
+        const orvex::Vocabulary words = orvex::JumperWords();
+        const TsFile& ts = tsOf(language);
+        QCOMPARE(QString::fromStdString(words.open), ts.tr("orvex::JumperWords", "open", "jumper"));
+        QCOMPARE(QString::fromStdString(words.closed),
+                 ts.tr("orvex::JumperWords", "closed", "jumper"));
+        QVERIFY(words.open != "open" && words.closed != "closed");
+        for (orvex::Jumper j : orvex::AllJumpers) {
+            std::set<std::string> said;
+            for (orvex::Caps c : orvex::AllCaps(j)) {
+                const std::string own = orvex::CapsInWords(j, c, words);
+                QVERIFY2(said.insert(own).second, own.c_str()); // no two states alike
+                const std::optional<orvex::Caps> read = orvex::CapsFromWords(j, own, words);
+                QVERIFY2(read && *read == c, own.c_str());
+                const std::string english = orvex::CapsInWords(j, c);
+                const std::optional<orvex::Caps> readEnglish =
+                    orvex::CapsFromWords(j, english, words);
+                QVERIFY2(readEnglish && *readEnglish == c, english.c_str());
+            }
+        }
+    }
+
+    // The real window in the language: its buttons with captions that fit and access keys
+    // that work, a red caption's tooltip, a message, nothing left in English, and the board's
+    // captions and the processor names exactly as in English.
+    void window_data() { languageRows(); }
+    void window()
+    {
+        QFETCH(QString, language);
+        const TsFile& ts = tsOf(language);
+        ShownWindow english;
+        const QImage englishBoard = english.image();
+        QStringList englishNames;
+        for (int i = 0; i < english.list()->count(); ++i)
+            englishNames << english.list()->itemText(i);
+
+        const InLanguage in(language);
+        ShownWindow shown;
+        QPushButton* print = shown.button("cmdprint");
+        QPushButton* exit = shown.button("cmdexit");
+        QCOMPARE(print->text(), ts.tr("orvex::OrvexWindow", "&Print"));
+        QCOMPARE(exit->text(), ts.tr("orvex::OrvexWindow", "E&xit"));
+        QVERIFY(print->text() != QLatin1String("&Print"));
+        QCOMPARE(print->accessibleName(), ts.tr("orvex::OrvexWindow", "Print"));
+        QCOMPARE(exit->accessibleDescription(), ts.tr("orvex::OrvexWindow", "End the program"));
+
+        // Each caption fits its 49 x 33 button with 2 pixels clear of the frame each side.
+        for (QPushButton* button : {print, exit}) {
+            QCOMPARE(button->size(), QSize(49, 33));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect space =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+            const int width = button->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(width <= space.width() - 4, qPrintable(QStringLiteral("%1: %2 px, room for %3")
+                                                                .arg(caption)
+                                                                .arg(width)
+                                                                .arg(space.width() - 4)));
+            QVERIFY(button->fontMetrics().height() <= space.height());
+        }
+
+        // Distinct access keys; Alt and Exit's ends the program.
+        const QString exitKey = accessKey(exit->text());
+        QVERIFY(!exitKey.isEmpty());
+        QVERIFY(accessKey(print->text()) != exitKey);
+        const QKeySequence exitSequence = QKeySequence::mnemonic(exit->text());
+        QVERIFY(!exitSequence.isEmpty());
+
+        // JP4's red caption: its help in the language.
+        const QPointF jp4 = boardpoints::captionCentre(boardpoints::kJp4Caption);
+        const QString help = tooltipAt(shown.board(), jp4);
+        QCOMPARE(help, ts.tr("orvex::BoardHelp",
+                             "To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. "
+                             "then off, put the jumper back to 1-2."));
+        QVERIFY(!help.contains(QLatin1String("CMOS ,")));
+
+        // A message: a picture asked for in a format it is not saved in.
+        const QString said = orvex::savePicture(
+            QStringLiteral("/nonexistent/board.xyz"), [](QPainter&) {}, 1.0, QPageLayout(),
+            QStringLiteral("ORVEX"));
+        QCOMPARE(said, ts.tr("orvex::Sharing",
+                             "Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.")
+                           .arg(QLatin1String("xyz")));
+
+        // Nothing of the window's own in English.
+        QSet<QString> englishTexts;
+        for (const auto& [key, m] : ts.messages) {
+            const QString source = key.second.section(QChar(0x1f), 0, 0);
+            if (m.translation != source)
+                englishTexts << source;
+        }
+        QStringList shownTexts;
+        for (QWidget* w : shown.window->findChildren<QWidget*>()) {
+            shownTexts << w->accessibleName() << w->accessibleDescription() << w->toolTip()
+                       << w->whatsThis() << w->statusTip();
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                shownTexts << b->text();
+        }
+        for (QAction* a : shown.window->findChildren<QAction*>())
+            shownTexts << a->text() << a->statusTip();
+        for (const QString& text : shownTexts)
+            QVERIFY2(text.isEmpty() || !englishTexts.contains(text),
+                     qPrintable(QLatin1String("in English: ") + text));
+
+        // The board as it is printed, and the processors as the list names them.
+        QCOMPARE(shown.image(), englishBoard);
+        QStringList names;
+        for (int i = 0; i < shown.list()->count(); ++i)
+            names << shown.list()->itemText(i);
+        QCOMPARE(names, englishNames);
+
+        // Last: Alt and Exit's key closes the window.
+        QTest::keySequence(shown.window.get(), exitSequence);
+        QTRY_VERIFY(!shown.window->isVisible());
+    }
+
+    // The command line in the language: --help, --show's words, --identify reading them and
+    // English ones, and an error message.
+    void commandLine_data() { languageRows(); }
+    void commandLine()
+    {
+        QFETCH(QString, language);
+        const TsFile& ts = tsOf(language);
+        const Run help = runProgram(language, {QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY2(
+            help.out.contains(
+                ts.tr("orvex::CommandLine", "Lists the 31 processors, numbered from 1.").left(20)),
+            qPrintable(help.out));
+        QVERIFY(!help.out.contains(QLatin1String("Lists the 31 processors")));
+
+        // Entry 5 (INTEL PENTIUM 133 MHz): JP2 open, JP3 closed.
+        const Run show = runProgram(language, {QStringLiteral("--show"), QStringLiteral("5")});
+        QCOMPARE(show.status, 0);
+        const QStringList lines = show.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(
+            lines.at(0),
+            boardpoints::writtenOut(boardpoints::kFirstEntry).section(QLatin1Char('\n'), 0, 0));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("JP2   ") + ts.tr("orvex::JumperWords", "open", "jumper"));
+        QCOMPARE(lines.at(3),
+                 QStringLiteral("JP3   ") + ts.tr("orvex::JumperWords", "closed", "jumper"));
+        QCOMPARE(lines.at(4), QStringLiteral("JP4   1-2"));
+        static const QRegularExpression english(
+            QStringLiteral("\\b(open|closed|rows?|pins?|to)\\b"));
+        QVERIFY2(!english.match(show.out).hasMatch(), qPrintable(show.out));
+
+        // --identify reads the language's words, through standard input and as arguments.
+        const Run back = runProgram(language, {QStringLiteral("--identify"), QStringLiteral("-")},
+                                    show.out.toUtf8());
+        QCOMPARE(back.status, 0);
+        QCOMPARE(back.out, QStringLiteral("5  ") + lines.at(0) + QLatin1Char('\n'));
+        const Run asArguments =
+            runProgram(language, QStringList{QStringLiteral("--identify")} + lines.mid(1));
+        QCOMPARE(asArguments.out, back.out);
+        // English words still read, and mixed with the language's.
+        const Run mixed =
+            runProgram(language, QStringList{QStringLiteral("--identify")} + lines.mid(1, 8)
+                                     + boardpoints::writtenOut(boardpoints::kFirstEntry)
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                           .mid(9));
+        QCOMPARE(mixed.out, back.out);
+
+        // An error, in the language.
+        const Run wrong = runProgram(language, {QStringLiteral("--show"), QStringLiteral("99")});
+        QCOMPARE(wrong.status, 2);
+        QCOMPARE(wrong.err, QStringLiteral("orvex: ")
+                                + ts.tr("orvex::CommandLine",
+                                        "--show %1: no processor has that number; the list runs "
+                                        "from 1 to %2 (see --list)")
+                                      .arg(QLatin1String("99"))
+                                      .arg(31)
+                                + QLatin1Char('\n'));
+    }
+
+    // English first among the languages asked for: the program's own English, though a
+    // translation for a later one is there.
+    void englishFirst()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_GB:de"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        p.setProcessEnvironment(env);
+        p.start(program(), {QStringLiteral("--show"), QStringLiteral("5")});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 boardpoints::writtenOut(boardpoints::kFirstEntry));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
