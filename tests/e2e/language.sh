@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The window in a language, under Xvfb, with LANGUAGE and LANG set as a desktop session sets
+# them: the Exit button's access key is that language's (the
+# English Alt+X does nothing there, the translated key ends the program), and a screenshot of
+# the window in that language is kept for a person to look at.
+# Arguments after the program: the language ("de") and its region as LANG names it ("de_AT").
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+PROG=$1
+lang=$2
+region=$3
+ts="$here/../../translations/orvex_$lang.ts"
+
+# A caption's translation, read from the translation file as a translator's tool reads it.
+translation() { # context source
+    python3 - "$ts" "$1" "$2" <<'PY'
+import sys, xml.etree.ElementTree as ET
+path, context, source = sys.argv[1:]
+for c in ET.parse(path).getroot().iter('context'):
+    if c.findtext('name') == context:
+        for m in c.iter('message'):
+            if m.findtext('source') == source:
+                print(m.findtext('translation') or '')
+PY
+}
+exit_caption=$(translation orvex::OrvexWindow 'E&xit')
+[[ -n $exit_caption && $exit_caption != 'E&xit' ]] || fail "$lang: Exit has no translation"
+# The letter after the '&', lower case, as xdotool names a key.
+key=$(python3 -c 'import sys; t=sys.argv[1]; i=t.index("&"); print(t[i+1].lower())' "$exit_caption")
+
+start_x
+start_wm
+start_app LANGUAGE="$lang" LANG="$region.UTF-8" LC_ALL= LC_MESSAGES=
+shots=${ORVEX_SCREENSHOTS:-$WORK}
+mkdir -p "$shots"
+import -window "$WID" "$shots/window-$lang.png"
+ok "$lang: screenshot $shots/window-$lang.png"
+
+if [[ $key != x ]]; then
+    press alt+x
+    sleep 0.5
+    alive "$APP_PID" || fail "$lang: the English Alt+X ended the program, not Exit's own key"
+fi
+press "alt+$key"
+expect_exit "$lang: Alt+${key^^} ($exit_caption)" 3000
+ok "$lang: Exit's access key is the language's"
