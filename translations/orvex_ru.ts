@@ -6,312 +6,314 @@
     <message>
         <source>ORVEX board</source>
         <extracomment>The board&apos;s picture, for a screen reader; ORVEX is the board&apos;s maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Плата ORVEX</translation>
     </message>
     <message>
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемычки для выбранного процессора: на серые контакты ставится джампер.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
     <message>
         <source>It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это микросхема кэш-памяти Pipeline Burst 256K. Микросхема на 512K маркируется 64 x 32.</translation>
     </message>
     <message>
         <source>Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не рекомендуется ставить DIMM и SIMM одновременно: это сокращает срок службы модуля DIMM 3,3 В.</translation>
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта материнская плата поддерживает DRAM объёмом от 8 до 512 МБ.</translation>
     </message>
     <message>
         <source>SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модули SIMM можно устанавливать в разъёмы SIMM 1/2, SIMM 3/4 или SIMM 1/2/3/4.</translation>
     </message>
     <message>
         <source>SIMM 1/2/3/4 are auto bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Банки SIMM 1/2/3/4 настраиваются автоматически.</translation>
     </message>
     <message>
         <source>SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDRAM должна быть небуферизованной синхронной 3,3 В или EDO 3,3 В.</translation>
     </message>
     <message>
         <source>An optional jumper for Green function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная перемычка для функции Green (энергосбережение).</translation>
     </message>
     <message>
         <source>An optional jumper for Green feature. </source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная перемычка для режима Green (энергосбережение).</translation>
     </message>
     <message>
         <source>Use for Cyrix CPU only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Только для процессоров Cyrix.</translation>
     </message>
     <message>
         <source>AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>AWARD BIOS, версия 4.51PG. BREVANE BIOS, версия 3.01.</translation>
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы сбросить CMOS, переставьте перемычку на 2-3, включите питание примерно на 7 с, затем выключите его и верните перемычку на 1-2.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardMenu</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;рисунок как…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать…</translation>
     </message>
     <message>
         <source>&amp;Read My Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Считать мою плату</translation>
     </message>
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
-        <translation type="unfinished"></translation>
+        <translation>Расставьте джамперы на рисунке так, как они стоят на вашей плате, и узнайте, на какой процессор она настроена</translation>
     </message>
 </context>
 <context>
     <name>orvex::CommandLine</name>
     <message>
         <source>%1 not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не задана</translation>
     </message>
     <message>
         <source>%1 set empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 задана пустой</translation>
     </message>
     <message>
         <source>cannot open the window: no display answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть окно: ни один дисплей не ответил (%1)</translation>
     </message>
     <message>
         <source>Qt: the platform to open the window on (xcb, wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: платформа, на которой открыть окно (xcb, wayland).</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: где искать модули платформы.</translation>
     </message>
     <message>
         <source>Qt: the platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: тема платформы.</translation>
     </message>
     <message>
         <source>Qt: an extra plugin to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: дополнительный модуль для загрузки.</translation>
     </message>
     <message>
         <source>Qt: the X11 display to open the window on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: дисплей X11, на котором открыть окно.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place on an X11 screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: положение окна на экране X11.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: положение окна.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: значок окна.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: заголовок окна.</translation>
     </message>
     <message>
         <source>Qt: the widget style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: стиль виджетов.</translation>
     </message>
     <message>
         <source>Qt: a style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: таблица стилей для виджетов.</translation>
     </message>
     <message>
         <source>Qt: the session to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: сеанс для восстановления.</translation>
     </message>
     <message>
         <source>Qt: the QML debugger&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: порт отладчика QML.</translation>
     </message>
     <message>
         <source>Qt: lay the controls out right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: расположить элементы управления справа налево.</translation>
     </message>
     <message>
         <source>Qt: count the widgets left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: подсчитать виджеты, оставшиеся в конце.</translation>
     </message>
     <message>
         <source>Lists the 31 processors, numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводит 31 процессор, пронумерованные с 1.</translation>
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводит положения перемычек для одного процессора: его номер из --list или слова из его названия (&quot;K6 PR233&quot;).</translation>
     </message>
     <message>
         <source>which</source>
         <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>процессор</translation>
     </message>
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Называет процессоры, на которые настроена плата, по её перемычкам в том виде, в каком их выводит --show: по одной в аргументе (&quot;JP6 2-3&quot; &quot;JP9 ряды B, C замкнуты&quot;) или, с -, по одной в строке стандартного ввода; любые перемычки в любом порядке. Если так не настроен ни один процессор, выводит ближайшие и отличающиеся перемычки. Код возврата 0, если процессор найден, 1, если не найден, 2, если положение не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, как установить перемычки платы ORVEX Socket 7 для устанавливаемого процессора.
+Без параметров открывает окно, в котором Ctrl+C копирует показанные настройки.
+orvex --show N | orvex --identify - снова называет процессор N.</translation>
     </message>
     <message>
         <source>jumpers</source>
         <extracomment>The arguments of --identify, in the help; the same word as in &quot;[jumpers...|-]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перемычки</translation>
     </message>
     <message>
         <source>With --identify: the board&apos;s jumpers, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --identify: перемычки платы или - для стандартного ввода.</translation>
     </message>
     <message>
         <source>[jumpers...|-]</source>
-        <translation type="unfinished"></translation>
+        <translation>[перемычки...|-]</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать вывод: %1</translation>
     </message>
     <message>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка записи</translation>
     </message>
     <message>
         <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: процессора с таким номером нет; список идёт от 1 до %2 (см. --list)</translation>
     </message>
     <message>
         <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: ни одно название процессора не содержит этих слов (см. --list)</translation>
     </message>
     <message numerus="yes">
         <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--show %1: подходит %n процессор: %2; укажите больше слов из названия или номер</numerusform>
+            <numerusform>--show %1: подходят %n процессора: %2; укажите больше слов из названия или номер</numerusform>
+            <numerusform>--show %1: подходят %n процессоров: %2; укажите больше слов из названия или номер</numerusform>
         </translation>
     </message>
     <message>
         <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--show требуется процессор: его номер от 1 до %1 или слова из его названия</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>аргумент %1</translation>
     </message>
     <message>
         <source>--identify - reads the jumpers from standard input alone; give them there or as arguments, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify - читает перемычки только со стандартного ввода; укажите их там или аргументами, но не одновременно</translation>
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify требуются перемычки платы в том виде, в каком их выводит --show (&quot;JP6 2-3&quot;), по одной в аргументе, или -, чтобы читать их со стандартного ввода</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1 длиннее %2 символов: положение перемычки не бывает таким длинным</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected a jumper, JP1 to JP11, and its setting, such as &quot;JP6 2-3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: ожидалась перемычка, от JP1 до JP11, и её положение, например &quot;JP6 2-3&quot;</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: для %3 ожидалось: %4</translation>
     </message>
     <message>
         <source>--identify: %1, %2: %3 was read as %4 on %5 already</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: %3 уже прочитана ранее: %4 (%5)</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: в %1 нет положения ни одной перемычки (например, &quot;JP6 2-3&quot;)</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартном вводе</translation>
     </message>
     <message>
         <source>the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>аргументах</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один процессор из таблицы так не настроен. Ближайшие, отличие в 1 перемычке:</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ни один процессор из таблицы так не настроен. Ближайшие, отличие в %n перемычке:</numerusform>
+            <numerusform>Ни один процессор из таблицы так не настроен. Ближайшие, отличие в %n перемычках:</numerusform>
+            <numerusform>Ни один процессор из таблицы так не настроен. Ближайшие, отличие в %n перемычках:</numerusform>
         </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр &apos;%1&apos;.%2 См. --help.</translation>
     </message>
     <message>
         <source> (%1 more unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ещё неизвестных: %1)</translation>
     </message>
     <message>
         <source> See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation> См. --help.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>лишний аргумент &apos;%1&apos;. См. --help.</translation>
     </message>
     <message>
         <source>--list, --show and --identify do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --show и --identify нельзя использовать вместе</translation>
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>--show принимает один процессор, а указан несколько раз: %1</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
-        <translation type="unfinished"></translation>
+        <translation>нет дисплея, на котором можно открыть окно (%1); --help перечисляет, что работает без него</translation>
     </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
     <message>
         <source>Space: the next place for the caps. A pin&apos;s number (a row&apos;s letter on JP9): a click on that pin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел: следующее положение джамперов. Номер контакта (на JP9 — буква ряда): щелчок по этому контакту.</translation>
     </message>
 </context>
 <context>
@@ -320,175 +322,175 @@ orvex --show N | orvex --identify - names processor N again.</source>
         <source>open</source>
         <comment>jumper</comment>
         <extracomment>A jumper with no cap on its pins (the manual&apos;s word for a bare jumper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>разомкнута</translation>
     </message>
     <message>
         <source>closed</source>
         <comment>jumper</comment>
         <extracomment>A two-pin jumper with its cap on (pins connected): the manual&apos;s word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>замкнута</translation>
     </message>
     <message>
         <source>row %1 closed</source>
         <extracomment>JP9: one of its rows A to E capped; %1 is the row&apos;s letter, which stays as on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ряд %1 замкнут</translation>
     </message>
     <message>
         <source>rows %1 closed</source>
         <extracomment>JP9: several rows capped; %1 lists their letters (&quot;B, C, E&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ряды %1 замкнуты</translation>
     </message>
     <message>
         <source>pins %1 closed</source>
         <extracomment>JP1: pairs of its pins 1 to 6 capped; %1 lists them (&quot;1 to 4&quot;, &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>контакты %1 замкнуты</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>JP1: caps on neighbouring pairs, from pin %1 to pin %2 (&quot;1 to 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the rows or runs of pins of one jumper (&quot;B, C, E&quot;; &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>not read</source>
         <extracomment>A jumper whose caps the user has not told.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не считана</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 на этой плате, %3 для %4</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for every processor</source>
         <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 на этой плате, %3 для любого процессора</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
         <extracomment>What --identify takes for a three-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1-2, 2-3 или разомкнута</translation>
     </message>
     <message>
         <source>closed or open</source>
         <extracomment>What --identify takes for a two-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>замкнута или разомкнута</translation>
     </message>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>замкнутые ряды из A–E (&quot;ряды B, C замкнуты&quot;) или разомкнута</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>контакты 1–4 замкнуты, контакты 3–6 замкнуты, другие из пар 1-2, 3-4 и 5-6 замкнуты или разомкнута</translation>
     </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Процессор</translation>
     </message>
     <message>
         <source>The processor to fit; the board shows its jumpers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устанавливаемый процессор; на плате показаны его перемычки.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Print the board on the default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать рисунок платы на принтере по умолчанию</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The button that ends the program (not a way out of the building), as small as Print: a short word, and an access key (&amp;) apart from Print&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The Exit button&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить программу</translation>
     </message>
     <message>
         <source>my board</source>
         <extracomment>Suggested in the name of a picture saved while reading a board (orvex-my-board.png).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>моя плата</translation>
     </message>
     <message>
         <source>%1 - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Печать</translation>
     </message>
 </context>
 <context>
     <name>orvex::PrintJob</name>
     <message>
         <source>Printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер: %1</translation>
     </message>
     <message>
         <source>The print service says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение службы печати: %1</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не напечатано.</translation>
     </message>
     <message>
         <source>The print service says: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение службы печати: «%1».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The page waits in its queue and prints once the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер «%1» приостановлен. Страница ждёт в очереди и будет напечатана, когда работа принтера возобновится.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер «%1» не принимает задания.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтера «%1» больше нет: в службе печати %2 его уже нет.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер «%1» отклонил страницу: %2</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница не дошла до принтера «%1»: служба печати %2 недоступна или не отвечает.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба печати %1 не отвечает.</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить страницу для принтера «%1».</translation>
     </message>
     <message>
         <source>The page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить страницу.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -496,89 +498,91 @@ orvex --show N | orvex --identify - names processor N again.</source>
     <message>
         <source>Show in &amp;List</source>
         <extracomment>A button beside the answer; its access key (&amp;) apart from Done&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показать в &amp;списке</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Leaves the reading of a board, back to the list&apos;s choice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Your board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша плата</translation>
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкайте по контактам на рисунке так, как стоят джамперы на вашей плате: здесь появятся процессоры, для которых так настроенная плата подходит.</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Процессоры</translation>
     </message>
     <message>
         <source>Show this processor in the list, as a choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать этот процессор в списке</translation>
     </message>
     <message>
         <source>Back to the processor chosen in the list (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться к процессору, выбранному в списке (Esc)</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта плата настроена для:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта плата настроена для любого из:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в одной перемычке:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в %n перемычке:</numerusform>
+            <numerusform>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в %n перемычках:</numerusform>
+            <numerusform>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в %n перемычках:</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка не подходит ни к одному процессору из таблицы.</translation>
     </message>
 </context>
 <context>
     <name>orvex::Sharing</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось нарисовать страницу.</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунки сохраняются в формате PNG (.png) или PDF (.pdf), но не .%1.</translation>
     </message>
     <message>
         <source>Save Picture As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить рисунок как</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница PDF, как при печати (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Сохранение рисунка</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить рисунок как %1.
+
+%2</translation>
     </message>
 </context>
 </TS>
