@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built program into a scratch prefix and checks what lands there (desktop
-# entry, AppStream metainfo, icons), then builds the Debian package and checks its files and
-# dependencies. Leaves nothing behind.
+# entry, AppStream metainfo, icons, manual pages, each in every language of po/LINGUAS), then
+# builds the Debian package and checks its files and dependencies. Leaves nothing behind.
 #
 #   check-install.sh BUILD_DIR VERSION APP_ID [CMAKE [CPACK]]
 set -uo pipefail
@@ -26,7 +26,12 @@ need() { # tool...
         command -v "$t" >/dev/null || { echo "FAIL: $t is not installed (tools/deps.sh)" >&2; exit 1; }
     done
 }
-need desktop-file-validate appstreamcli identify file dpkg dpkg-deb dpkg-shlibdeps gzip groff readelf
+need desktop-file-validate appstreamcli identify file dpkg dpkg-deb dpkg-shlibdeps gzip groff readelf man
+
+# The languages the desktop entry, the metainfo and the manual page are translated into, and the
+# English files as configured, before the translations were merged into them.
+languages=$(grep -v '^#' "$(dirname "$0")/../po/LINGUAS")
+untranslated=$build/packaging/untranslated
 
 # The files every installation has, relative to its prefix.
 files=(
@@ -40,6 +45,9 @@ files=(
     share/doc/orvex/LICENSE
     share/man/man1/orvex.1.gz
 )
+for lang in $languages; do
+    files+=(share/man/$lang/man1/orvex.1.gz)
+done
 
 check_tree() { # prefix what
     local f
@@ -80,6 +88,19 @@ check_desktop_entry() { # prefix
         fail "desktop entry Exec=$exec does not name the installed bin/orvex"
     [[ $icon == "$id" ]] || fail "desktop entry Icon=$icon, want $id"
     [[ ";$categories" == *";Utility;"* ]] || fail "desktop entry Categories=$categories lacks Utility"
+
+    # Each language's words beside the English ones, which stay line for line as configured.
+    local lang key english translated
+    for lang in $languages; do
+        for key in Name GenericName Comment Keywords; do
+            english=$(desktop_key "$entry" "$key")
+            translated=$(desktop_key "$entry" "$key\\[$lang\\]")
+            [[ -n $translated ]] || fail "desktop entry has no $key[$lang]"
+            [[ $translated != "$english" ]] || fail "desktop entry's $key[$lang] is the English '$english'"
+        done
+    done
+    diff <(grep -v '^[A-Za-z]*\[[^]]*\]=' "$entry") "$untranslated/$id.desktop" >/dev/null ||
+        fail "the desktop entry's English lines differ from the configured ones"
 }
 
 check_metainfo() { # prefix
@@ -98,6 +119,20 @@ check_metainfo() { # prefix
     # The newest release, listed first, is this version: a new version needs its release entry.
     release=$(grep -o '<release [^>]*version="[^"]*"' "$meta" | head -n 1 | sed 's/.*version="//; s/"$//')
     [[ $release == "$version" ]] || fail "metainfo's newest release is '$release', the project is $version"
+
+    # Each language's name, summary and every paragraph and item of the description; the
+    # English elements stay as configured (msgfmt adds the translations one element a line).
+    local lang element count english_count
+    for lang in $languages; do
+        for element in name summary p li; do
+            count=$(grep -c "<$element xml:lang=\"$lang\">[^<]" "$meta")
+            english_count=$(grep -c "<$element>" "$meta")
+            ((count == english_count)) ||
+                fail "metainfo has $count <$element xml:lang=\"$lang\"> for $english_count in English"
+        done
+    done
+    diff <(grep -v ' xml:lang="' "$meta") <(grep -v '^ *$' "$untranslated/$id.metainfo.xml") >/dev/null ||
+        fail "the metainfo's English elements differ from the configured ones"
 }
 
 # The manual page: compressed without a name or time stamp (as lintian wants it), clean for
@@ -115,6 +150,33 @@ check_manual() { # prefix what
     for opt in list show help help-all version; do
         grep -qF -- "--$opt" <<<"$out" || fail "$2: the manual page does not mention --$opt"
     done
+    local lang english
+    english=$(gzip -dc "$page" | sed -n '/^\.SH NAME/{n;p}')
+    release_date=$(gzip -dc "$page" | sed -n 's/^\.TH ORVEX 1 "\([^"]*\)".*/\1/p')
+    for lang in $languages; do
+        check_translated_manual "$1/share/man/$lang/man1/orvex.1.gz" "$2 ($lang)" "$english"
+    done
+}
+
+# A translated manual page: compressed as the English one, of this version, translated (its
+# NAME line is not the English one), naming every option, and rendering through man-db and
+# groff as a reader's `man orvex` does, without a warning.
+check_translated_manual() { # page what english-name-line
+    local page=$1 out opt
+    [[ -f $page ]] || return
+    gzip -t "$page" || { fail "$2: the manual page is not gzip"; return; }
+    file -b "$page" | grep -q 'was "' && fail "$2: the manual page keeps a file name (gzip -n)"
+    out=$(gzip -dc "$page" | sed 's/\\-/-/g')
+    grep -q "^\.TH ORVEX 1 \"*$release_date\"* \"orvex $version\"" <<<"$out" ||
+        fail "$2: the manual page is not of version $version of $release_date: $(grep '^\.TH' <<<"$out")"
+    [[ $(sed -n '/^\.SH /{n;p;q}' <<<"$out") != "$(sed 's/\\-/-/g' <<<"$3")" ]] ||
+        fail "$2: the manual page's NAME is the English one"
+    for opt in list show identify help help-all version; do
+        grep -qF -- "--$opt" <<<"$out" || fail "$2: the manual page does not mention --$opt"
+    done
+    out=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null)
+    [[ -z $out ]] || fail "$2: man -l warns about the manual page: $out"
+    [[ -n $(MANWIDTH=80 man -E UTF-8 -l -Tutf8 "$page" 2>/dev/null) ]] || fail "$2: man -l renders nothing"
 }
 
 check_tree_metadata() { # root holding usr/

@@ -20,8 +20,9 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     # The clipboard read back as another program would (xclip); the manual page checked (groff).
     xclip groff-base
-    # The desktop entry, AppStream data and manual page merged with their translations in po/.
-    gettext po4a
+    # The desktop entry, AppStream data and manual page merged with their translations in po/,
+    # and the translated manual pages read as man-db shows them.
+    gettext po4a man-db
     # The program's own translations: lupdate/lrelease and their CMake functions, Qt's own
     # translations of its dialogs, and a Japanese font (IPA Gothic: Japanese glyph forms at
     # an eighth of the size of Noto CJK, which the package recommends for desktops).
