@@ -6,310 +6,312 @@
     <message>
         <source>ORVEX board</source>
         <extracomment>The board&apos;s picture, for a screen reader; ORVEX is the board&apos;s maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Placa base ORVEX</translation>
     </message>
     <message>
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los jumpers del procesador elegido: los pines grises llevan un puente.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
     <message>
         <source>It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip de memoria caché Pipeline Burst de 256 KB. El chip de 512 KB lleva la marca 64 x 32.</translation>
     </message>
     <message>
         <source>Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se recomienda usar DIMM y SIMM a la vez: se acorta la vida útil de los DIMM de 3,3 V.</translation>
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta placa base admite de 8 MB a 512 MB de DRAM.</translation>
     </message>
     <message>
         <source>SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los módulos SIMM pueden ir en SIMM 1/2, en SIMM 3/4 o en SIMM 1/2/3/4.</translation>
     </message>
     <message>
         <source>SIMM 1/2/3/4 are auto bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bancos SIMM 1/2/3/4 se configuran automáticamente.</translation>
     </message>
     <message>
         <source>SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.</source>
-        <translation type="unfinished"></translation>
+        <translation>La SDRAM debe ser síncrona sin búfer de 3,3 V o EDO de 3,3 V.</translation>
     </message>
     <message>
         <source>An optional jumper for Green function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumper opcional para la función Green (ahorro de energía).</translation>
     </message>
     <message>
         <source>An optional jumper for Green feature. </source>
-        <translation type="unfinished"></translation>
+        <translation>Jumper opcional para la función Green (ahorro de energía).</translation>
     </message>
     <message>
         <source>Use for Cyrix CPU only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo para procesadores Cyrix.</translation>
     </message>
     <message>
         <source>AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS AWARD rev. 4.51PG. BIOS BREVANE rev. 3.01.</translation>
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para borrar la CMOS, ponga el puente en 2-3, encienda el equipo unos 7 s, apáguelo y vuelva a poner el puente en 1-2.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardMenu</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>&amp;Read My Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer mi placa</translation>
     </message>
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque los puentes en el dibujo como están en su placa y vea para qué procesador está configurada</translation>
     </message>
 </context>
 <context>
     <name>orvex::CommandLine</name>
     <message>
         <source>%1 not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin definir</translation>
     </message>
     <message>
         <source>%1 set empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 definida pero vacía</translation>
     </message>
     <message>
         <source>cannot open the window: no display answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la ventana: ninguna pantalla respondió (%1)</translation>
     </message>
     <message>
         <source>Qt: the platform to open the window on (xcb, wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la plataforma en la que abrir la ventana (xcb, wayland).</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: dónde buscar los complementos de plataforma.</translation>
     </message>
     <message>
         <source>Qt: the platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: el tema de la plataforma.</translation>
     </message>
     <message>
         <source>Qt: an extra plugin to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: un complemento adicional que cargar.</translation>
     </message>
     <message>
         <source>Qt: the X11 display to open the window on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la pantalla X11 en la que abrir la ventana.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place on an X11 screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la posición de la ventana en una pantalla X11.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la posición de la ventana.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: el icono de la ventana.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: el título de la ventana.</translation>
     </message>
     <message>
         <source>Qt: the widget style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: el estilo de los widgets.</translation>
     </message>
     <message>
         <source>Qt: a style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: una hoja de estilo para los widgets.</translation>
     </message>
     <message>
         <source>Qt: the session to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la sesión que restaurar.</translation>
     </message>
     <message>
         <source>Qt: the QML debugger&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: el puerto del depurador de QML.</translation>
     </message>
     <message>
         <source>Qt: lay the controls out right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: disponer los controles de derecha a izquierda.</translation>
     </message>
     <message>
         <source>Qt: count the widgets left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: contar los widgets que quedan al final.</translation>
     </message>
     <message>
         <source>Lists the 31 processors, numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista los 31 procesadores, numerados desde el 1.</translation>
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la configuración de los jumpers para un procesador: su número en --list, o palabras de su nombre (&quot;K6 PR233&quot;).</translation>
     </message>
     <message>
         <source>which</source>
         <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>procesador</translation>
     </message>
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indica para qué procesadores está configurada una placa a partir de sus jumpers tal como los escribe --show, uno por argumento (&quot;JP6 2-3&quot; &quot;JP9 filas B, C cerradas&quot;), o con - uno por línea de la entrada estándar; cualquiera de los jumpers, en cualquier orden. Si ningún procesador tiene esa configuración, lista los más cercanos y los jumpers que difieren. Estado 0 si encuentra alguno, 1 si no encuentra ninguno, 2 si no puede leer una configuración.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cómo configurar los jumpers de la placa ORVEX Socket 7 para el procesador que va a instalar.
+Sin opciones abre la ventana, donde Ctrl+C copia la configuración mostrada.
+orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translation>
     </message>
     <message>
         <source>jumpers</source>
         <extracomment>The arguments of --identify, in the help; the same word as in &quot;[jumpers...|-]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jumpers</translation>
     </message>
     <message>
         <source>With --identify: the board&apos;s jumpers, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --identify: los jumpers de la placa, o - para la entrada estándar.</translation>
     </message>
     <message>
         <source>[jumpers...|-]</source>
-        <translation type="unfinished"></translation>
+        <translation>[jumpers...|-]</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la salida: %1</translation>
     </message>
     <message>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de escritura</translation>
     </message>
     <message>
         <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: ningún procesador tiene ese número; la lista va del 1 al %2 (vea --list)</translation>
     </message>
     <message>
         <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: ningún nombre de procesador contiene esas palabras (vea --list)</translation>
     </message>
     <message numerus="yes">
         <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--show %1 coincide con %n procesador: %2; indique más del nombre, o el número</numerusform>
+            <numerusform>--show %1 coincide con %n procesadores: %2; indique más del nombre, o el número</numerusform>
         </translation>
     </message>
     <message>
         <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--show necesita un procesador: su número del 1 al %1, o palabras de su nombre</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento %1</translation>
     </message>
     <message>
         <source>--identify - reads the jumpers from standard input alone; give them there or as arguments, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify - lee los jumpers solo de la entrada estándar; indíquelos allí o como argumentos, no de las dos formas</translation>
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify necesita los jumpers de la placa tal como los escribe --show (&quot;JP6 2-3&quot;), uno por argumento, o - para leerlos de la entrada estándar</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1 tiene más de %2 caracteres: ninguna configuración de jumper es tan larga</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected a jumper, JP1 to JP11, and its setting, such as &quot;JP6 2-3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: se esperaba un jumper, de JP1 a JP11, y su configuración, como &quot;JP6 2-3&quot;</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: se esperaba para %3: %4</translation>
     </message>
     <message>
         <source>--identify: %1, %2: %3 was read as %4 on %5 already</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: %3 ya se leyó como %4 (%5)</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: ninguna configuración de jumper (como &quot;JP6 2-3&quot;) en %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar</translation>
     </message>
     <message>
         <source>the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>los argumentos</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún procesador de la tabla tiene esta configuración. Los más cercanos, con 1 jumper de diferencia:</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún procesador de la tabla tiene esta configuración. Los más cercanos, con %n jumper de diferencia:</numerusform>
+            <numerusform>Ningún procesador de la tabla tiene esta configuración. Los más cercanos, con %n jumpers de diferencia:</numerusform>
         </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida &apos;%1&apos;.%2 Vea --help.</translation>
     </message>
     <message>
         <source> (%1 more unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (otras opciones desconocidas: %1)</translation>
     </message>
     <message>
         <source> See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vea --help.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;. Vea --help.</translation>
     </message>
     <message>
         <source>--list, --show and --identify do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --show y --identify no se pueden usar juntas</translation>
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>--show admite un solo procesador, dado %1 veces</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla en la que abrir la ventana (%1); --help indica lo que funciona sin ella</translation>
     </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
     <message>
         <source>Space: the next place for the caps. A pin&apos;s number (a row&apos;s letter on JP9): a click on that pin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio: la siguiente posición de los puentes. El número de un pin (la letra de una fila en JP9): un clic en ese pin.</translation>
     </message>
 </context>
 <context>
@@ -318,175 +320,175 @@ orvex --show N | orvex --identify - names processor N again.</source>
         <source>open</source>
         <comment>jumper</comment>
         <extracomment>A jumper with no cap on its pins (the manual&apos;s word for a bare jumper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abierto</translation>
     </message>
     <message>
         <source>closed</source>
         <comment>jumper</comment>
         <extracomment>A two-pin jumper with its cap on (pins connected): the manual&apos;s word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cerrado</translation>
     </message>
     <message>
         <source>row %1 closed</source>
         <extracomment>JP9: one of its rows A to E capped; %1 is the row&apos;s letter, which stays as on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 cerrada</translation>
     </message>
     <message>
         <source>rows %1 closed</source>
         <extracomment>JP9: several rows capped; %1 lists their letters (&quot;B, C, E&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>filas %1 cerradas</translation>
     </message>
     <message>
         <source>pins %1 closed</source>
         <extracomment>JP1: pairs of its pins 1 to 6 capped; %1 lists them (&quot;1 to 4&quot;, &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pines %1 cerrados</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>JP1: caps on neighbouring pairs, from pin %1 to pin %2 (&quot;1 to 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the rows or runs of pins of one jumper (&quot;B, C, E&quot;; &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>not read</source>
         <extracomment>A jumper whose caps the user has not told.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin leer</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 en esta placa, %3 para %4</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for every processor</source>
         <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 en esta placa, %3 para cualquier procesador</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
         <extracomment>What --identify takes for a three-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1-2, 2-3 o abierto</translation>
     </message>
     <message>
         <source>closed or open</source>
         <extracomment>What --identify takes for a two-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cerrado o abierto</translation>
     </message>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las filas de la A a la E que están cerradas (&quot;filas B, C cerradas&quot;), o abierto</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pines 1 a 4 cerrados, pines 3 a 6 cerrados, otros pines de 1-2, 3-4 y 5-6 cerrados, o abierto</translation>
     </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesador</translation>
     </message>
     <message>
         <source>The processor to fit; the board shows its jumpers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El procesador que va a instalar; la placa muestra sus jumpers.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;pr.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print the board on the default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la placa en la impresora predeterminada</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The button that ends the program (not a way out of the building), as small as Print: a short word, and an access key (&amp;) apart from Print&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The Exit button&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>my board</source>
         <extracomment>Suggested in the name of a picture saved while reading a board (orvex-my-board.png).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mi placa</translation>
     </message>
     <message>
         <source>%1 - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Imprimir</translation>
     </message>
 </context>
 <context>
     <name>orvex::PrintJob</name>
     <message>
         <source>Printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora: %1</translation>
     </message>
     <message>
         <source>The print service says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de impresión indica: %1</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso nada.</translation>
     </message>
     <message>
         <source>The print service says: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de impresión indica: «%1».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The page waits in its queue and prints once the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» está en pausa. La página espera en su cola y se imprimirá cuando se reanude la impresora.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no acepta trabajos.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» ya no existe: el servicio de impresión en %2 ya no la tiene.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» ha rechazado la página: %2</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página no ha llegado a la impresora «%1»: no se puede contactar con el servicio de impresión en %2 o no responde.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de impresión en %1 no responde.</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido generar la página para la impresora «%1».</translation>
     </message>
     <message>
         <source>The page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido generar la página.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -494,88 +496,90 @@ orvex --show N | orvex --identify - names processor N again.</source>
     <message>
         <source>Show in &amp;List</source>
         <extracomment>A button beside the answer; its access key (&amp;) apart from Done&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ver en la &amp;lista</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Leaves the reading of a board, back to the list&apos;s choice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hecho</translation>
     </message>
     <message>
         <source>Your board</source>
-        <translation type="unfinished"></translation>
+        <translation>Su placa</translation>
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en los pines del dibujo tal como están los puentes en su placa: verá los procesadores para los que está configurada una placa así.</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesadores</translation>
     </message>
     <message>
         <source>Show this processor in the list, as a choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir este procesador en la lista</translation>
     </message>
     <message>
         <source>Back to the processor chosen in the list (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al procesador elegido en la lista (Esc)</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta placa está configurada para:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta placa está configurada para uno de estos:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencia exacta. Con un jumper de diferencia:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sin coincidencia exacta. Con %n jumper de diferencia:</numerusform>
+            <numerusform>Sin coincidencia exacta. Con %n jumpers de diferencia:</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún procesador de la tabla tiene esta configuración.</translation>
     </message>
 </context>
 <context>
     <name>orvex::Sharing</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido dibujar la página.</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se guardan como PNG (.png) o PDF (.pdf), no como .%1.</translation>
     </message>
     <message>
         <source>Save Picture As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen como</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página PDF, tal como se imprime (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Guardar imagen</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la imagen como %1.
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -6,310 +6,312 @@
     <message>
         <source>ORVEX board</source>
         <extracomment>The board&apos;s picture, for a screen reader; ORVEX is the board&apos;s maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carte mère ORVEX</translation>
     </message>
     <message>
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cavaliers du processeur choisi : les broches grises reçoivent un cavalier.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
     <message>
         <source>It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce de mémoire cache Pipeline Burst de 256 Ko. Une puce de 512 Ko porte le marquage 64 x 32.</translation>
     </message>
     <message>
         <source>Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. </source>
-        <translation type="unfinished"></translation>
+        <translation>Il est déconseillé d&apos;utiliser des DIMM et des SIMM ensemble : cela raccourcit la durée de vie des DIMM 3,3 V.</translation>
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte mère accepte de 8 Mo à 512 Mo de DRAM.</translation>
     </message>
     <message>
         <source>SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modules SIMM se placent sur SIMM 1/2, sur SIMM 3/4 ou sur SIMM 1/2/3/4.</translation>
     </message>
     <message>
         <source>SIMM 1/2/3/4 are auto bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bancs SIMM 1/2/3/4 sont configurés automatiquement.</translation>
     </message>
     <message>
         <source>SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.</source>
-        <translation type="unfinished"></translation>
+        <translation>La SDRAM doit être de la mémoire synchrone non bufférisée 3,3 V ou de l&apos;EDO 3,3 V.</translation>
     </message>
     <message>
         <source>An optional jumper for Green function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier optionnel pour la fonction Green (économie d&apos;énergie).</translation>
     </message>
     <message>
         <source>An optional jumper for Green feature. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier optionnel pour la fonction Green (économie d&apos;énergie).</translation>
     </message>
     <message>
         <source>Use for Cyrix CPU only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les processeurs Cyrix uniquement.</translation>
     </message>
     <message>
         <source>AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS AWARD rév. 4.51PG. BIOS BREVANE rév. 3.01.</translation>
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour effacer le CMOS, placez le cavalier sur 2-3, mettez sous tension pendant environ 7 s, puis éteignez et remettez le cavalier sur 1-2.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardMenu</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer l&apos;image sous…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>&amp;Read My Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire ma carte</translation>
     </message>
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez les cavaliers sur le dessin comme sur votre carte, et voyez pour quel processeur elle est réglée</translation>
     </message>
 </context>
 <context>
     <name>orvex::CommandLine</name>
     <message>
         <source>%1 not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non défini</translation>
     </message>
     <message>
         <source>%1 set empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 défini mais vide</translation>
     </message>
     <message>
         <source>cannot open the window: no display answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir la fenêtre : aucun affichage n&apos;a répondu (%1)</translation>
     </message>
     <message>
         <source>Qt: the platform to open the window on (xcb, wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : la plateforme sur laquelle ouvrir la fenêtre (xcb, wayland).</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : où chercher les greffons de plateforme.</translation>
     </message>
     <message>
         <source>Qt: the platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : le thème de la plateforme.</translation>
     </message>
     <message>
         <source>Qt: an extra plugin to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : un greffon supplémentaire à charger.</translation>
     </message>
     <message>
         <source>Qt: the X11 display to open the window on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : l&apos;affichage X11 sur lequel ouvrir la fenêtre.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place on an X11 screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : la position de la fenêtre sur un écran X11.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : la position de la fenêtre.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : l&apos;icône de la fenêtre.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : le titre de la fenêtre.</translation>
     </message>
     <message>
         <source>Qt: the widget style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : le style des widgets.</translation>
     </message>
     <message>
         <source>Qt: a style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : une feuille de style pour les widgets.</translation>
     </message>
     <message>
         <source>Qt: the session to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : la session à restaurer.</translation>
     </message>
     <message>
         <source>Qt: the QML debugger&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : le port du débogueur QML.</translation>
     </message>
     <message>
         <source>Qt: lay the controls out right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : disposer les contrôles de droite à gauche.</translation>
     </message>
     <message>
         <source>Qt: count the widgets left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt : compter les widgets restants à la fin.</translation>
     </message>
     <message>
         <source>Lists the 31 processors, numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les 31 processeurs, numérotés à partir de 1.</translation>
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le réglage des cavaliers pour un processeur : son numéro dans --list, ou des mots de son nom (&quot;K6 PR233&quot;).</translation>
     </message>
     <message>
         <source>which</source>
         <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>processeur</translation>
     </message>
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les processeurs pour lesquels une carte est réglée, d&apos;après ses cavaliers tels que --show les affiche, un par argument (&quot;JP6 2-3&quot; &quot;JP9 rangées B, C fermées&quot;), ou avec - un par ligne de l&apos;entrée standard ; n&apos;importe lesquels des cavaliers, dans n&apos;importe quel ordre. Si aucun processeur n&apos;est réglé ainsi, lister les plus proches et les cavaliers qui diffèrent. Code de retour 0 si un processeur est trouvé, 1 si aucun ne l&apos;est, 2 si un réglage est illisible.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique comment régler les cavaliers de la carte mère ORVEX Socket 7 pour le processeur que vous installez.
+Sans option, ouvre la fenêtre, où Ctrl+C copie le réglage affiché.
+orvex --show N | orvex --identify - redonne le nom du processeur N.</translation>
     </message>
     <message>
         <source>jumpers</source>
         <extracomment>The arguments of --identify, in the help; the same word as in &quot;[jumpers...|-]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cavaliers</translation>
     </message>
     <message>
         <source>With --identify: the board&apos;s jumpers, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --identify : les cavaliers de la carte, ou - pour l&apos;entrée standard.</translation>
     </message>
     <message>
         <source>[jumpers...|-]</source>
-        <translation type="unfinished"></translation>
+        <translation>[cavaliers...|-]</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
     </message>
     <message>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d&apos;écriture</translation>
     </message>
     <message>
         <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1 : aucun processeur ne porte ce numéro ; la liste va de 1 à %2 (voir --list)</translation>
     </message>
     <message>
         <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1 : aucun nom de processeur ne contient ces mots (voir --list)</translation>
     </message>
     <message numerus="yes">
         <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--show %1 correspond à %n processeur : %2 ; précisez le nom, ou donnez le numéro</numerusform>
+            <numerusform>--show %1 correspond à %n processeurs : %2 ; précisez le nom, ou donnez le numéro</numerusform>
         </translation>
     </message>
     <message>
         <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--show attend un processeur : son numéro, de 1 à %1, ou des mots de son nom</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument %1</translation>
     </message>
     <message>
         <source>--identify - reads the jumpers from standard input alone; give them there or as arguments, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify - lit les cavaliers sur l&apos;entrée standard seulement ; donnez-les là ou en arguments, pas les deux</translation>
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify attend les cavaliers de la carte tels que --show les affiche (&quot;JP6 2-3&quot;), un par argument, ou - pour les lire sur l&apos;entrée standard</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify : %1 dépasse %2 caractères : aucun réglage de cavalier n&apos;est aussi long</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected a jumper, JP1 to JP11, and its setting, such as &quot;JP6 2-3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify : %1, %2 : il faut un cavalier, de JP1 à JP11, et son réglage, par exemple &quot;JP6 2-3&quot;</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify : %1, %2 : attendu pour %3 : %4</translation>
     </message>
     <message>
         <source>--identify: %1, %2: %3 was read as %4 on %5 already</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify : %1, %2 : %3 a déjà été lu comme %4 (%5)</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify : aucun réglage de cavalier (tel que &quot;JP6 2-3&quot;) dans %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée standard</translation>
     </message>
     <message>
         <source>the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>les arguments</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun processeur du tableau n&apos;est réglé ainsi. Les plus proches, à 1 cavalier d&apos;écart :</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun processeur du tableau n&apos;est réglé ainsi. Les plus proches, à %n cavalier d&apos;écart :</numerusform>
+            <numerusform>Aucun processeur du tableau n&apos;est réglé ainsi. Les plus proches, à %n cavaliers d&apos;écart :</numerusform>
         </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue &apos;%1&apos;.%2 Voir --help.</translation>
     </message>
     <message>
         <source> (%1 more unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (autres options inconnues : %1)</translation>
     </message>
     <message>
         <source> See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation> Voir --help.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &apos;%1&apos;. Voir --help.</translation>
     </message>
     <message>
         <source>--list, --show and --identify do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --show et --identify s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>--show prend un seul processeur, donné %1 fois</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage où ouvrir la fenêtre (%1) ; --help indique ce qui fonctionne sans affichage</translation>
     </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
     <message>
         <source>Space: the next place for the caps. A pin&apos;s number (a row&apos;s letter on JP9): a click on that pin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace : position suivante des cavaliers. Numéro d&apos;une broche (lettre d&apos;une rangée sur JP9) : clic sur cette broche.</translation>
     </message>
 </context>
 <context>
@@ -318,175 +320,175 @@ orvex --show N | orvex --identify - names processor N again.</source>
         <source>open</source>
         <comment>jumper</comment>
         <extracomment>A jumper with no cap on its pins (the manual&apos;s word for a bare jumper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
     <message>
         <source>closed</source>
         <comment>jumper</comment>
         <extracomment>A two-pin jumper with its cap on (pins connected): the manual&apos;s word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fermé</translation>
     </message>
     <message>
         <source>row %1 closed</source>
         <extracomment>JP9: one of its rows A to E capped; %1 is the row&apos;s letter, which stays as on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1 fermée</translation>
     </message>
     <message>
         <source>rows %1 closed</source>
         <extracomment>JP9: several rows capped; %1 lists their letters (&quot;B, C, E&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rangées %1 fermées</translation>
     </message>
     <message>
         <source>pins %1 closed</source>
         <extracomment>JP1: pairs of its pins 1 to 6 capped; %1 lists them (&quot;1 to 4&quot;, &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>broches %1 fermées</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>JP1: caps on neighbouring pairs, from pin %1 to pin %2 (&quot;1 to 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the rows or runs of pins of one jumper (&quot;B, C, E&quot;; &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>not read</source>
         <extracomment>A jumper whose caps the user has not told.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non lu</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 sur cette carte, %3 pour %4</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for every processor</source>
         <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 sur cette carte, %3 pour tout processeur</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
         <extracomment>What --identify takes for a three-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1-2, 2-3 ou ouvert</translation>
     </message>
     <message>
         <source>closed or open</source>
         <extracomment>What --identify takes for a two-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fermé ou ouvert</translation>
     </message>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les rangées de A à E qui sont fermées (&quot;rangées B, C fermées&quot;), ou ouvert</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>broches 1 à 4 fermées, broches 3 à 6 fermées, d&apos;autres broches parmi 1-2, 3-4 et 5-6 fermées, ou ouvert</translation>
     </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>The processor to fit; the board shows its jumpers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le processeur à installer ; la carte montre ses cavaliers.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;pr.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print the board on the default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la carte sur l&apos;imprimante par défaut</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The button that ends the program (not a way out of the building), as small as Print: a short word, and an access key (&amp;) apart from Print&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The Exit button&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le programme</translation>
     </message>
     <message>
         <source>my board</source>
         <extracomment>Suggested in the name of a picture saved while reading a board (orvex-my-board.png).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma carte</translation>
     </message>
     <message>
         <source>%1 - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Impression</translation>
     </message>
 </context>
 <context>
     <name>orvex::PrintJob</name>
     <message>
         <source>Printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante : %1</translation>
     </message>
     <message>
         <source>The print service says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d&apos;impression indique : %1</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>The print service says: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d&apos;impression indique : « %1 ».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The page waits in its queue and prints once the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » est en pause. La page attend dans sa file et s&apos;imprimera dès la reprise de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » n&apos;accepte pas de travaux d&apos;impression.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » n&apos;existe plus : le service d&apos;impression sur %2 ne la connaît plus.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » a refusé la page : %2</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;est pas parvenue à l&apos;imprimante « %1 » : le service d&apos;impression sur %2 est injoignable ou ne répond pas.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d&apos;impression sur %1 ne répond pas.</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page destinée à l&apos;imprimante « %1 » n&apos;a pas pu être produite.</translation>
     </message>
     <message>
         <source>The page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être produite.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -494,88 +496,90 @@ orvex --show N | orvex --identify - names processor N again.</source>
     <message>
         <source>Show in &amp;List</source>
         <extracomment>A button beside the answer; its access key (&amp;) apart from Done&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir dans la &amp;liste</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Leaves the reading of a board, back to the list&apos;s choice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Your board</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre carte</translation>
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur les broches du dessin selon la position des cavaliers sur votre carte : vous verrez les processeurs pour lesquels une carte ainsi réglée est prévue.</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeurs</translation>
     </message>
     <message>
         <source>Show this processor in the list, as a choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir ce processeur dans la liste</translation>
     </message>
     <message>
         <source>Back to the processor chosen in the list (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au processeur choisi dans la liste (Échap)</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte est réglée pour :</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte est réglée pour l&apos;un de ceux-ci :</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correspondance exacte. À un cavalier près :</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas de correspondance exacte. À %n cavalier près :</numerusform>
+            <numerusform>Pas de correspondance exacte. À %n cavaliers près :</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun processeur du tableau n&apos;a ce réglage.</translation>
     </message>
 </context>
 <context>
     <name>orvex::Sharing</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être dessinée.</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images s&apos;enregistrent en PNG (.png) ou en PDF (.pdf), pas en .%1.</translation>
     </message>
     <message>
         <source>Save Picture As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image sous</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page PDF, telle qu&apos;imprimée (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.
+
+%2</translation>
     </message>
 </context>
 </TS>

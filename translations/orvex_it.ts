@@ -6,310 +6,312 @@
     <message>
         <source>ORVEX board</source>
         <extracomment>The board&apos;s picture, for a screen reader; ORVEX is the board&apos;s maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scheda madre ORVEX</translation>
     </message>
     <message>
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
-        <translation type="unfinished"></translation>
+        <translation>I jumper per il processore scelto: i pin grigi ricevono un ponticello.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
     <message>
         <source>It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip di memoria cache Pipeline Burst da 256 KB. Il chip da 512 KB riporta la sigla 64 x 32.</translation>
     </message>
     <message>
         <source>Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si sconsiglia di usare insieme DIMM e SIMM: si accorcia la vita dei DIMM a 3,3 V.</translation>
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda madre supporta da 8 MB a 512 MB di DRAM.</translation>
     </message>
     <message>
         <source>SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>I moduli SIMM si possono montare su SIMM 1/2, su SIMM 3/4 o su SIMM 1/2/3/4.</translation>
     </message>
     <message>
         <source>SIMM 1/2/3/4 are auto bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>I banchi SIMM 1/2/3/4 sono configurati automaticamente.</translation>
     </message>
     <message>
         <source>SDRAM has to be 3.3V Non-buffer synchronize or 3.3V EDO.</source>
-        <translation type="unfinished"></translation>
+        <translation>La SDRAM deve essere sincrona non bufferizzata a 3,3 V oppure EDO a 3,3 V.</translation>
     </message>
     <message>
         <source>An optional jumper for Green function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumper opzionale per la funzione Green (risparmio energetico).</translation>
     </message>
     <message>
         <source>An optional jumper for Green feature. </source>
-        <translation type="unfinished"></translation>
+        <translation>Jumper opzionale per la funzione Green (risparmio energetico).</translation>
     </message>
     <message>
         <source>Use for Cyrix CPU only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo per processori Cyrix.</translation>
     </message>
     <message>
         <source>AWARD BIOS REV. 4.51PG. BREVANE BIOS REV. 3.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS AWARD rev. 4.51PG. BIOS BREVANE rev. 3.01.</translation>
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per azzerare la CMOS, spostare il ponticello su 2-3, accendere per circa 7 s, poi spegnere e rimettere il ponticello su 1-2.</translation>
     </message>
 </context>
 <context>
     <name>orvex::BoardMenu</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva immagine come…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa…</translation>
     </message>
     <message>
         <source>&amp;Read My Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leggi la mia scheda</translation>
     </message>
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi i ponticelli sul disegno come sono sulla tua scheda e vedi per quale processore è impostata</translation>
     </message>
 </context>
 <context>
     <name>orvex::CommandLine</name>
     <message>
         <source>%1 not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non impostata</translation>
     </message>
     <message>
         <source>%1 set empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impostata ma vuota</translation>
     </message>
     <message>
         <source>cannot open the window: no display answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire la finestra: nessun display ha risposto (%1)</translation>
     </message>
     <message>
         <source>Qt: the platform to open the window on (xcb, wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la piattaforma su cui aprire la finestra (xcb, wayland).</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: dove cercare i plugin di piattaforma.</translation>
     </message>
     <message>
         <source>Qt: the platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: il tema della piattaforma.</translation>
     </message>
     <message>
         <source>Qt: an extra plugin to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: un plugin aggiuntivo da caricare.</translation>
     </message>
     <message>
         <source>Qt: the X11 display to open the window on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: il display X11 su cui aprire la finestra.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place on an X11 screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la posizione della finestra su uno schermo X11.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la posizione della finestra.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: l&apos;icona della finestra.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: il titolo della finestra.</translation>
     </message>
     <message>
         <source>Qt: the widget style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: lo stile dei widget.</translation>
     </message>
     <message>
         <source>Qt: a style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: un foglio di stile per i widget.</translation>
     </message>
     <message>
         <source>Qt: the session to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la sessione da ripristinare.</translation>
     </message>
     <message>
         <source>Qt: the QML debugger&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: la porta del debugger QML.</translation>
     </message>
     <message>
         <source>Qt: lay the controls out right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: disporre i controlli da destra a sinistra.</translation>
     </message>
     <message>
         <source>Qt: count the widgets left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt: contare i widget rimasti alla fine.</translation>
     </message>
     <message>
         <source>Lists the 31 processors, numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca i 31 processori, numerati da 1.</translation>
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le impostazioni dei jumper per un processore: il suo numero in --list, o parole del suo nome (&quot;K6 PR233&quot;).</translation>
     </message>
     <message>
         <source>which</source>
         <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>processore</translation>
     </message>
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indica i processori per cui è impostata una scheda, dai suoi jumper come li scrive --show, uno per argomento (&quot;JP6 2-3&quot; &quot;JP9 file B, C chiuse&quot;), o con - uno per riga dello standard input; uno qualsiasi dei jumper, in qualsiasi ordine. Se nessun processore è impostato così, elenca i più vicini e i jumper che differiscono. Stato 0 se ne trova uno, 1 se non ne trova nessuno, 2 se un&apos;impostazione non è leggibile.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra come impostare i jumper della scheda ORVEX Socket 7 per il processore da montare.
+Senza opzioni apre la finestra, dove Ctrl+C copia l&apos;impostazione mostrata.
+orvex --show N | orvex --identify - restituisce di nuovo il nome del processore N.</translation>
     </message>
     <message>
         <source>jumpers</source>
         <extracomment>The arguments of --identify, in the help; the same word as in &quot;[jumpers...|-]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jumper</translation>
     </message>
     <message>
         <source>With --identify: the board&apos;s jumpers, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --identify: i jumper della scheda, o - per lo standard input.</translation>
     </message>
     <message>
         <source>[jumpers...|-]</source>
-        <translation type="unfinished"></translation>
+        <translation>[jumper...|-]</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere l&apos;output: %1</translation>
     </message>
     <message>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di scrittura</translation>
     </message>
     <message>
         <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: nessun processore ha quel numero; l&apos;elenco va da 1 a %2 (vedi --list)</translation>
     </message>
     <message>
         <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation type="unfinished"></translation>
+        <translation>--show %1: nessun nome di processore contiene quelle parole (vedi --list)</translation>
     </message>
     <message numerus="yes">
         <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--show %1 corrisponde a %n processore: %2; indica una parte più lunga del nome, o il numero</numerusform>
+            <numerusform>--show %1 corrisponde a %n processori: %2; indica una parte più lunga del nome, o il numero</numerusform>
         </translation>
     </message>
     <message>
         <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--show richiede un processore: il suo numero da 1 a %1, o parole del suo nome</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento %1</translation>
     </message>
     <message>
         <source>--identify - reads the jumpers from standard input alone; give them there or as arguments, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify - legge i jumper solo dallo standard input; indicali lì o come argomenti, non in entrambi i modi</translation>
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify richiede i jumper della scheda come li scrive --show (&quot;JP6 2-3&quot;), uno per argomento, o - per leggerli dallo standard input</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1 supera i %2 caratteri: nessuna impostazione di jumper è così lunga</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected a jumper, JP1 to JP11, and its setting, such as &quot;JP6 2-3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: atteso un jumper, da JP1 a JP11, e la sua impostazione, come &quot;JP6 2-3&quot;</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: atteso per %3: %4</translation>
     </message>
     <message>
         <source>--identify: %1, %2: %3 was read as %4 on %5 already</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1, %2: %3 già letto come %4 (%5)</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--identify: %1: nessuna impostazione di jumper (come &quot;JP6 2-3&quot;)</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standard input</translation>
     </message>
     <message>
         <source>the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>argomenti</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun processore della tabella è impostato così. I più vicini, con 1 jumper di differenza:</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun processore della tabella è impostato così. I più vicini, con %n jumper di differenza:</numerusform>
+            <numerusform>Nessun processore della tabella è impostato così. I più vicini, con %n jumper di differenza:</numerusform>
         </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta &apos;%1&apos;.%2 Vedi --help.</translation>
     </message>
     <message>
         <source> (%1 more unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (altre opzioni sconosciute: %1)</translation>
     </message>
     <message>
         <source> See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vedi --help.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &apos;%1&apos;. Vedi --help.</translation>
     </message>
     <message>
         <source>--list, --show and --identify do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --show e --identify non si possono usare insieme</translation>
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>--show accetta un solo processore, indicato %1 volte</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun display su cui aprire la finestra (%1); --help elenca ciò che funziona senza</translation>
     </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
     <message>
         <source>Space: the next place for the caps. A pin&apos;s number (a row&apos;s letter on JP9): a click on that pin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio: la posizione successiva dei ponticelli. Il numero di un pin (la lettera di una fila su JP9): un clic su quel pin.</translation>
     </message>
 </context>
 <context>
@@ -318,175 +320,175 @@ orvex --show N | orvex --identify - names processor N again.</source>
         <source>open</source>
         <comment>jumper</comment>
         <extracomment>A jumper with no cap on its pins (the manual&apos;s word for a bare jumper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
     <message>
         <source>closed</source>
         <comment>jumper</comment>
         <extracomment>A two-pin jumper with its cap on (pins connected): the manual&apos;s word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chiuso</translation>
     </message>
     <message>
         <source>row %1 closed</source>
         <extracomment>JP9: one of its rows A to E capped; %1 is the row&apos;s letter, which stays as on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 chiusa</translation>
     </message>
     <message>
         <source>rows %1 closed</source>
         <extracomment>JP9: several rows capped; %1 lists their letters (&quot;B, C, E&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>file %1 chiuse</translation>
     </message>
     <message>
         <source>pins %1 closed</source>
         <extracomment>JP1: pairs of its pins 1 to 6 capped; %1 lists them (&quot;1 to 4&quot;, &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pin %1 chiusi</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>JP1: caps on neighbouring pairs, from pin %1 to pin %2 (&quot;1 to 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the rows or runs of pins of one jumper (&quot;B, C, E&quot;; &quot;1-2, 5-6&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>not read</source>
         <extracomment>A jumper whose caps the user has not told.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non letto</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 su questa scheda, %3 per %4</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for every processor</source>
         <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 su questa scheda, %3 per ogni processore</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
         <extracomment>What --identify takes for a three-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1-2, 2-3 o aperto</translation>
     </message>
     <message>
         <source>closed or open</source>
         <extracomment>What --identify takes for a two-pin jumper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chiuso o aperto</translation>
     </message>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le file da A a E che sono chiuse (&quot;file B, C chiuse&quot;), o aperto</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pin da 1 a 4 chiusi, pin da 3 a 6 chiusi, altri pin fra 1-2, 3-4 e 5-6 chiusi, o aperto</translation>
     </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processore</translation>
     </message>
     <message>
         <source>The processor to fit; the board shows its jumpers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il processore da montare; la scheda mostra i suoi jumper.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Print the board on the default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa la scheda sulla stampante predefinita</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The button that ends the program (not a way out of the building), as small as Print: a short word, and an access key (&amp;) apart from Print&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The Exit button&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il programma</translation>
     </message>
     <message>
         <source>my board</source>
         <extracomment>Suggested in the name of a picture saved while reading a board (orvex-my-board.png).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mia scheda</translation>
     </message>
     <message>
         <source>%1 - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stampa</translation>
     </message>
 </context>
 <context>
     <name>orvex::PrintJob</name>
     <message>
         <source>Printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante: %1</translation>
     </message>
     <message>
         <source>The print service says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di stampa riporta: %1</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato stampato nulla.</translation>
     </message>
     <message>
         <source>The print service says: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di stampa riporta: «%1».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The page waits in its queue and prints once the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» è in pausa. La pagina resta nella sua coda e verrà stampata quando la stampante riprenderà.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» non accetta lavori.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» non esiste più: il servizio di stampa su %2 non la gestisce più.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» ha rifiutato la pagina: %2</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina non ha raggiunto la stampante «%1»: il servizio di stampa su %2 non è raggiungibile o non risponde.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di stampa su %1 non risponde.</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la pagina per la stampante «%1».</translation>
     </message>
     <message>
         <source>The page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la pagina.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -494,88 +496,90 @@ orvex --show N | orvex --identify - names processor N again.</source>
     <message>
         <source>Show in &amp;List</source>
         <extracomment>A button beside the answer; its access key (&amp;) apart from Done&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nell&apos;e&amp;lenco</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Leaves the reading of a board, back to the list&apos;s choice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fatto</translation>
     </message>
     <message>
         <source>Your board</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua scheda</translation>
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sui pin del disegno come sono i ponticelli sulla tua scheda: vedrai i processori per cui è impostata una scheda così.</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Processori</translation>
     </message>
     <message>
         <source>Show this processor in the list, as a choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli questo processore nell&apos;elenco</translation>
     </message>
     <message>
         <source>Back to the processor chosen in the list (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al processore scelto nell&apos;elenco (Esc)</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda è impostata per:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda è impostata per uno di questi:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riscontro esatto; a un jumper di distanza:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun riscontro esatto; a %n jumper di distanza:</numerusform>
+            <numerusform>Nessun riscontro esatto; a %n jumper di distanza:</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun processore della tabella ha questa impostazione.</translation>
     </message>
 </context>
 <context>
     <name>orvex::Sharing</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disegnare la pagina.</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini si salvano come PNG (.png) o PDF (.pdf), non come .%1.</translation>
     </message>
     <message>
         <source>Save Picture As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine come</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina PDF, come stampata (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Salva immagine</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine come %1.
+
+%2</translation>
     </message>
 </context>
 </TS>
