@@ -248,7 +248,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
-        <translation>--identify: %1, %2: %3 に指定できるのは %4 です</translation>
+        <translation>--identify: %1, %2: %3 に指定できるもの: %4</translation>
     </message>
     <message>
         <source>--identify: %1, %2: %3 was read as %4 on %5 already</source>
@@ -278,7 +278,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
-        <translation>不明なオプション &apos;%1&apos; です。%2 --help を参照してください。</translation>
+        <translation>不明なオプション &apos;%1&apos;%2 です。--help を参照してください。</translation>
     </message>
     <message>
         <source> (%1 more unknown)</source>
@@ -531,17 +531,17 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation>一覧表のどのプロセッサーの設定でもありません。最も近いもの (ジャンパ 1 個の違い):</translation>
+        <translation>該当なし。最も近いもの (ジャンパ 1 個の違い):</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
         <translation>
-            <numerusform>一覧表のどのプロセッサーの設定でもありません。最も近いもの (ジャンパ %n 個の違い):</numerusform>
+            <numerusform>該当なし。最も近いもの (ジャンパ %n 個の違い):</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation>一覧表のどのプロセッサーの設定でもありません。</translation>
+        <translation>一覧表に該当するプロセッサーはありません。</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>%1 set empty</source>
-        <translation>%1 pusta</translation>
+        <translation>%1 ustawiona, ale pusta</translation>
     </message>
     <message>
         <source>cannot open the window: no display answered (%1)</source>
@@ -270,14 +270,14 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe, różnica w 1 zworce:</translation>
+        <translation>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe różnią się 1 zworką:</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
         <translation>
-            <numerusform>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe, różnica w %n zworce:</numerusform>
-            <numerusform>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe, różnica w %n zworkach:</numerusform>
-            <numerusform>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe, różnica w %n zworkach:</numerusform>
+            <numerusform>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe różnią się %n zworką:</numerusform>
+            <numerusform>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe różnią się %n zworkami:</numerusform>
+            <numerusform>Żaden procesor z tabeli nie ma takiego ustawienia. Najbliższe różnią się %n zworkami:</numerusform>
         </translation>
     </message>
     <message>
@@ -535,14 +535,14 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation>Ustawienie nie pasuje do żadnego procesora z tabeli. Najbliższe, różnica w jednej zworce:</translation>
+        <translation>Brak w tabeli. Najbliższe różnią się jedną zworką:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
         <translation>
-            <numerusform>Ustawienie nie pasuje do żadnego procesora z tabeli. Najbliższe, różnica w %n zworce:</numerusform>
-            <numerusform>Ustawienie nie pasuje do żadnego procesora z tabeli. Najbliższe, różnica w %n zworkach:</numerusform>
-            <numerusform>Ustawienie nie pasuje do żadnego procesora z tabeli. Najbliższe, różnica w %n zworkach:</numerusform>
+            <numerusform>Brak w tabeli. Najbliższe różnią się %n zworką:</numerusform>
+            <numerusform>Brak w tabeli. Najbliższe różnią się %n zworkami:</numerusform>
+            <numerusform>Brak w tabeli. Najbliższe różnią się %n zworkami:</numerusform>
         </translation>
     </message>
     <message>

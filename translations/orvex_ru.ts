@@ -535,19 +535,19 @@ orvex --show N | orvex --identify - снова называет процессо
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в одной перемычке:</translation>
+        <translation>Не найдено. Ближайшие, отличие в 1 перемычке:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
         <translation>
-            <numerusform>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в %n перемычке:</numerusform>
-            <numerusform>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в %n перемычках:</numerusform>
-            <numerusform>Настройка не подходит ни к одному процессору из таблицы. Ближайшие, отличие в %n перемычках:</numerusform>
+            <numerusform>Не найдено. Ближайшие, отличие в %n перемычке:</numerusform>
+            <numerusform>Не найдено. Ближайшие, отличие в %n перемычках:</numerusform>
+            <numerusform>Не найдено. Ближайшие, отличие в %n перемычках:</numerusform>
         </translation>
     </message>
     <message>
         <source>Set for no processor in the chart.</source>
-        <translation>Настройка не подходит ни к одному процессору из таблицы.</translation>
+        <translation>Такой настройки нет в таблице.</translation>
     </message>
 </context>
 <context>
