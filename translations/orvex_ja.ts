@@ -494,7 +494,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>Show in &amp;List</source>
         <extracomment>A button beside the answer; its access key (&amp;) apart from Done&apos;s.</extracomment>
-        <translation>一覧で表示(&amp;L)</translation>
+        <translation>一覧に表示(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Done</source>
