@@ -26,8 +26,9 @@ PY
 }
 exit_caption=$(translation orvex::OrvexWindow 'E&xit')
 [[ -n $exit_caption && $exit_caption != 'E&xit' ]] || fail "$lang: Exit has no translation"
-# The letter after the '&', lower case, as xdotool names a key.
-key=$(python3 -c 'import sys; t=sys.argv[1]; i=t.index("&"); print(t[i+1].lower())' "$exit_caption")
+# The letter after the '&', lower case, as xdotool names a key: itself where it is ASCII, else
+# by its Unicode keysym ("U0432" for the Cyrillic в), which xdotool binds to a spare key.
+key=$(python3 -c 'import sys; t=sys.argv[1]; c=t[t.index("&") + 1].lower(); print(c if c.isascii() else "U%04X" % ord(c))' "$exit_caption")
 
 start_x
 start_wm
