@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ qt6-base-dev
     xvfb xauth x11-utils x11-apps xdotool imagemagick
+    # A language's own keyboard layout for its access keys (setxkbmap).
+    x11-xkb-utils
     cups printer-driver-cups-pdf poppler-utils
     fonts-texgyre fonts-liberation2 fonts-dejavu-core
     qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file lintian

@@ -26,11 +26,27 @@ PY
 }
 exit_caption=$(translation orvex::OrvexWindow 'E&xit')
 [[ -n $exit_caption && $exit_caption != 'E&xit' ]] || fail "$lang: Exit has no translation"
-# The letter after the '&', lower case, as xdotool names a key: itself where it is ASCII, else
-# by its Unicode keysym ("U0432" for the Cyrillic в), which xdotool binds to a spare key.
-key=$(python3 -c 'import sys; t=sys.argv[1]; c=t[t.index("&") + 1].lower(); print(c if c.isascii() else "U%04X" % ord(c))' "$exit_caption")
+# The letter after the '&', lower case, as xdotool names a key: itself where it is ASCII; a
+# Cyrillic letter by its X keysym ("Cyrillic_ve" for в), typed on the language's own keyboard
+# layout, as a user of that language types it.
+key=$(python3 -c '
+import sys, unicodedata
+t = sys.argv[1]
+c = t[t.index("&") + 1].lower()
+if c.isascii():
+    print(c)
+else:
+    name = unicodedata.name(c)
+    prefix = "CYRILLIC SMALL LETTER "
+    if not name.startswith(prefix):
+        sys.exit("no keysym for " + name)
+    print("Cyrillic_" + name[len(prefix):].lower().replace(" ", ""))
+' "$exit_caption")
 
 start_x
+if [[ $key == Cyrillic_* ]]; then
+    setxkbmap -display "$DISPLAY" "$lang" || fail "$lang: no keyboard layout $lang (setxkbmap)"
+fi
 start_wm
 start_app LANGUAGE="$lang" LANG="$region.UTF-8" LC_ALL= LC_MESSAGES=
 shots=${ORVEX_SCREENSHOTS:-$WORK}
