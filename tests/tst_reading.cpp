@@ -35,11 +35,6 @@ namespace {
 
 using Shown = ShownWindow;
 
-QString rowLetters(const QString& row)
-{
-    return QString(row).remove(QLatin1Char(' '));
-}
-
 // The chart's jumpers as the settings rows group them (JP6 JP7 JP8 JP2 JP3 JP9 JP10 JP5 JP1):
 // how many of them differ between two rows.
 int jumpersApart(const QString& a, const QString& b)
@@ -441,7 +436,9 @@ void TestReading::screenReaderReadsTheBoard()
         QVERIFY(a->state().focusable);
     }
     // Its press action gives the jumper its next state: JP2 closed -> open.
-    QAccessibleActionInterface* press = jumpers.value("JP2")->actionInterface();
+    QAccessibleInterface* jp2 = jumpers.value("JP2");
+    QVERIFY(jp2);
+    QAccessibleActionInterface* press = jp2->actionInterface();
     QVERIFY(press);
     press->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(jumpers.value("JP2")->text(QAccessible::Description), QStringLiteral("open"));
