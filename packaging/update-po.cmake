@@ -17,12 +17,15 @@ execute_process(
           app.desktop.in app.metainfo.xml.in
   WORKING_DIRECTORY ${packaging} COMMAND_ERROR_IS_FATAL ANY)
 
-# po4a writes only the template here: no language is named, so it touches no catalogue.
+# po4a writes only the template here: no language is named, so it touches no catalogue. Run
+# in packaging/, so that the catalogues name the page as the other texts are named, by its
+# file name alone.
 file(WRITE ${WORK_DIR}/po4a.cfg
-  "[po4a_paths] ${WORK_DIR}/manual.pot\n[type: man] ${packaging}/orvex.1.in\n")
+  "[po4a_paths] ${WORK_DIR}/manual.pot\n[type: man] orvex.1.in\n")
 execute_process(
   COMMAND ${PO4A} --no-translations --package-name orvex --package-version ${VERSION}
           ${WORK_DIR}/po4a.cfg
+  WORKING_DIRECTORY ${packaging}
   OUTPUT_QUIET ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 execute_process(
