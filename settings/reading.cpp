@@ -390,15 +390,23 @@ Tokens foldedTokens(std::string_view text)
     return out;
 }
 
-// The caps whose words in `v` are `words`, token for token.
+// The caps whose words in `v` are `words`, token for token. JP9's rows are taken in either
+// number, as people type them ("rows B closed", "row B, C closed"), as the English words are.
 std::optional<Caps> capsInVocabulary(Jumper j, std::string_view words, const Vocabulary& v)
 {
     const Tokens typed = foldedTokens(words);
     if (typed.empty())
         return std::nullopt;
-    for (const Caps c : AllCaps(j))
+    for (const Caps c : AllCaps(j)) {
         if (foldedTokens(CapsInWords(j, c, v)) == typed)
             return c;
+        if (KindOf(j) == JumperKind::Rows && c != kBare) {
+            Vocabulary otherNumber = v;
+            std::swap(otherNumber.rowClosed, otherNumber.rowsClosed);
+            if (foldedTokens(CapsInWords(j, c, otherNumber)) == typed)
+                return c;
+        }
+    }
     return std::nullopt;
 }
 

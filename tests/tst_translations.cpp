@@ -289,6 +289,22 @@ private slots:
                 QVERIFY2(readEnglish && *readEnglish == c, english.c_str());
             }
         }
+        // JP9's rows typed in the other number than the words give them: one row in the
+        // plural pattern (Polish "rzędy B zwarte" for "rząd B zwarty"), two in the singular.
+        const auto rowsIn = [](const std::string& pattern, const char* rows) {
+            return orvex::FillPattern(pattern, {rows});
+        };
+        const std::optional<orvex::Caps> oneRow =
+            orvex::CapsFromWords(orvex::Jumper::JP9, rowsIn(words.rowsClosed, "B"), words);
+        QVERIFY(oneRow);
+        QCOMPARE(orvex::CapsInWords(orvex::Jumper::JP9, *oneRow, words),
+                 rowsIn(words.rowClosed, "B"));
+        const std::string twoRows = "B" + words.listSeparator + "C";
+        const std::optional<orvex::Caps> bothRows = orvex::CapsFromWords(
+            orvex::Jumper::JP9, rowsIn(words.rowClosed, twoRows.c_str()), words);
+        QVERIFY(bothRows);
+        QCOMPARE(orvex::CapsInWords(orvex::Jumper::JP9, *bothRows, words),
+                 rowsIn(words.rowsClosed, twoRows.c_str()));
     }
 
     // The real window in the language: its buttons with captions that fit and access keys
