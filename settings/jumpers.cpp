@@ -2,6 +2,30 @@
 
 namespace orvex {
 
+std::vector<Caps> AllCaps(Jumper j)
+{
+    std::vector<Caps> all;
+    for (unsigned v = 0; v < (1U << CapPlaces(j).size()); ++v)
+        if (const Caps c{static_cast<std::uint8_t>(v)}; IsPossible(j, c))
+            all.push_back(c);
+    return all;
+}
+
+std::string PinName(const PinMark& m)
+{
+    if (KindOf(m.jumper) == JumperKind::Rows)
+        return {static_cast<char>('A' + m.pin / 2), static_cast<char>('1' + m.pin % 2)};
+    return std::to_string(m.pin + 1);
+}
+
+const PinMark* FindPinMark(std::string_view name)
+{
+    for (const PinMark& m : AllPinMarks)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
 ShowResult ShowJumpers(JumperView& view)
 {
     // Read afresh every time: the list is the only record of the choice.

@@ -1,6 +1,6 @@
 #include "words.h"
 
-#include "reading.h"
+#include "catalogue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +9,9 @@ namespace orvex {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\n\r\f\v";
+
+// Wide enough for "JP10" and two spaces: the settings line up under one another.
+constexpr std::size_t kJumperColumn = 6;
 
 char lower(char c)
 {
@@ -29,16 +32,132 @@ std::vector<std::string> lowerWords(std::string_view text)
     return words;
 }
 
-// Every word of the query lies inside some word of the name.
-bool nameHolds(const std::vector<std::string>& nameWords, const std::vector<std::string>& query)
+// Runs of neighbouring capped places, each as its first and last place: JP9's rows B, C, E
+// are {1, 2}, {4, 4}.
+std::vector<std::pair<std::size_t, std::size_t>> runs(Jumper j, Caps c)
 {
-    return std::all_of(query.begin(), query.end(), [&](const std::string& q) {
-        return std::any_of(nameWords.begin(), nameWords.end(),
-                           [&](const std::string& w) { return w.find(q) != std::string::npos; });
-    });
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    const std::size_t n = CapPlaces(j).size();
+    for (std::size_t p = 0; p < n; ++p)
+        if (c.has(p)) {
+            if (!out.empty() && out.back().second + 1 == p)
+                out.back().second = p;
+            else
+                out.emplace_back(p, p);
+        }
+    return out;
 }
 
 } // namespace
+
+Vocabulary::Vocabulary()
+{
+    for (std::size_t i = 0; i < kPhraseCount; ++i)
+        texts[i] = EnglishPhrases[i].source;
+}
+
+const Vocabulary& EnglishWords()
+{
+    static const Vocabulary english;
+    return english;
+}
+
+std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1'
+            && pattern[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < parts.size()) {
+                out += *(parts.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+std::string CapsInWords(Jumper j, Caps c, const Vocabulary& v)
+{
+    if (!IsPossible(j, c))
+        return "?";
+    if (c == kBare)
+        return v[Phrase::Open];
+    std::string list;
+    switch (KindOf(j)) {
+    case JumperKind::ThreePin:
+        return c == kOn12 ? "1-2" : "2-3";
+    case JumperKind::TwoPin:
+        return v[Phrase::Closed];
+    case JumperKind::Rows:
+        for (std::size_t row = 0; row < CapPlaces(j).size(); ++row)
+            if (c.has(row))
+                (list += list.empty() ? "" : v[Phrase::ListSeparator]) += char('A' + row);
+        return FillPattern(list.size() == 1 ? v[Phrase::RowClosed] : v[Phrase::RowsClosed], {list});
+    case JumperKind::Pairs:
+        // "1 to 4" for two caps side by side, "1-2" for one alone.
+        for (const auto& [first, last] : runs(j, c)) {
+            const std::string from = std::to_string(2 * first + 1);
+            const std::string to = std::to_string(2 * last + 2);
+            (list += list.empty() ? "" : v[Phrase::ListSeparator])
+                += first == last ? from + "-" + to : FillPattern(v[Phrase::PinRun], {from, to});
+        }
+        return FillPattern(v[Phrase::PinsClosed], {list});
+    }
+    return "?";
+}
+
+std::string CapsInWords(Jumper j, const std::optional<Caps>& c, const Vocabulary& v)
+{
+    return c ? CapsInWords(j, *c, v) : v[Phrase::NotRead];
+}
+
+std::vector<JumperInWords> ReadingInWords(const BoardReading& r, const Vocabulary& v)
+{
+    std::vector<JumperInWords> lines;
+    for (Jumper j : AllJumpers)
+        if (r[j])
+            lines.push_back({j, CapsInWords(j, *r[j], v)});
+    return lines;
+}
+
+std::string ReadingAsLines(const BoardReading& r, const Vocabulary& v)
+{
+    std::string text;
+    for (const JumperInWords& line : ReadingInWords(r, v)) {
+        const std::string_view name = JumperName(line.jumper);
+        text += name;
+        text.append(kJumperColumn - name.size(), ' ');
+        text += line.words;
+        text += '\n';
+    }
+    return text;
+}
+
+const std::string& ExpectedWords(Jumper j, const Vocabulary& v)
+{
+    constexpr std::array<Phrase, 4> byKind = {Phrase::ExpectedThreePin, Phrase::ExpectedTwoPin,
+                                              Phrase::ExpectedRows, Phrase::ExpectedPairs};
+    return v[byKind[static_cast<std::size_t>(KindOf(j))]];
+}
+
+std::string DifferenceInWords(const Difference& d, std::size_t entry, const Vocabulary& v)
+{
+    return FillPattern(v[Phrase::Difference],
+                       {JumperName(d.jumper), CapsInWords(d.jumper, d.onBoard, v),
+                        CapsInWords(d.jumper, d.forEntry, v),
+                        ProcessorName(CpuCatalogue.at(entry).text)});
+}
+
+std::string FixedDifferenceInWords(const Difference& d, const Vocabulary& v)
+{
+    return FillPattern(v[Phrase::FixedDifference],
+                       {JumperName(d.jumper), CapsInWords(d.jumper, d.onBoard, v),
+                        CapsInWords(d.jumper, d.forEntry, v)});
+}
 
 std::string_view ProcessorName(std::string_view listText)
 {
@@ -55,9 +174,7 @@ std::optional<std::string> SettingInWords(std::string_view listText, std::int32_
     const std::optional<BoardReading> reading = setting ? ReadingOfSetting(*setting) : std::nullopt;
     if (!reading)
         return std::nullopt;
-    std::string text(ProcessorName(listText));
-    text += '\n';
-    return text + ReadingAsLines(*reading, v);
+    return std::string(ProcessorName(listText)) + '\n' + ReadingAsLines(*reading, v);
 }
 
 std::string ProcessorInWords(std::size_t index, const Vocabulary& v)
@@ -69,33 +186,38 @@ std::string ProcessorInWords(std::size_t index, const Vocabulary& v)
 
 WhichResult FindProcessor(std::string_view which)
 {
-    const std::size_t first = which.find_first_not_of(kSpaces);
-    if (first == std::string_view::npos)
+    const std::vector<std::string> query = lowerWords(which);
+    if (query.empty())
         return {WhichOutcome::Nothing, {}};
-    const std::string_view trimmed =
-        which.substr(first, which.find_last_not_of(kSpaces) - first + 1);
 
     // A number: all digits, counted from 1 as the list is numbered.
-    if (std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const std::string& word = query.front();
+    if (query.size() == 1 && std::all_of(word.begin(), word.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        })) {
         std::size_t number = 0;
-        const auto [end, error] =
-            std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
-        if (error != std::errc() || end != trimmed.data() + trimmed.size() || number < 1
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size() || number < 1
             || number > kCpuCount)
             return {WhichOutcome::BadNumber, {}};
         return {WhichOutcome::Found, {number - 1}};
     }
 
-    const std::vector<std::string> query = lowerWords(trimmed);
+    // Every word of the query lies inside some word of the name.
     std::vector<std::size_t> matches;
-    for (std::size_t i = 0; i < kCpuCount; ++i)
-        if (nameHolds(lowerWords(CpuCatalogue[i].text), query))
+    for (std::size_t i = 0; i < kCpuCount; ++i) {
+        const std::vector<std::string> name = lowerWords(CpuCatalogue[i].text);
+        if (std::all_of(query.begin(), query.end(), [&](const std::string& q) {
+                return std::any_of(name.begin(), name.end(), [&](const std::string& w) {
+                    return w.find(q) != std::string::npos;
+                });
+            }))
             matches.push_back(i);
-    if (matches.empty())
-        return {WhichOutcome::NoMatch, {}};
-    if (matches.size() > 1)
-        return {WhichOutcome::Several, std::move(matches)};
-    return {WhichOutcome::Found, std::move(matches)};
+    }
+    const WhichOutcome outcome = matches.empty()       ? WhichOutcome::NoMatch
+                                 : matches.size() == 1 ? WhichOutcome::Found
+                                                       : WhichOutcome::Several;
+    return {outcome, std::move(matches)};
 }
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "jumpers.h"
+#include "reader.h"
 #include "reading.h"
 #include "words.h"
 
@@ -546,7 +547,8 @@ void TestSettings::capsInWords()
     MarkStates marks{};
     const QStringList closed = pins.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
-        marks[i] = qs(AllPinMarks[i].jumper) == jumper && closed.contains(qs(AllPinMarks[i].pin))
+        marks[i] = qs(JumperName(AllPinMarks[i].jumper)) == jumper
+                           && closed.contains(QString::fromStdString(PinName(AllPinMarks[i])))
                        ? PinState::Closed
                        : PinState::Open;
     const std::optional<Caps> caps = ReadingOfMarks(marks)[*j];
@@ -717,11 +719,11 @@ void TestSettings::click()
     const auto at = std::find_if(AllPinMarks.begin(), AllPinMarks.end(),
                                  [&](const PinMark& m) { return qs(m.name) == mark; });
     QVERIFY(at != AllPinMarks.end());
-    const Jumper j = *JumperNamed(at->jumper);
+    const Jumper j = at->jumper;
     BoardReading r = ReadingOfEntry(4);
     r[j] = CapsFromWords(j, before.toStdString());
     QVERIFY(r[j]);
-    const BoardReading next = ClickMark(r, mark.toStdString());
+    const BoardReading next = ClickMark(r, *at);
     QCOMPARE(QString::fromStdString(CapsInWords(j, next[j])), after);
     // Only that jumper changes.
     for (Jumper other : AllJumpers)
@@ -737,7 +739,7 @@ void TestSettings::everyStateByClicks()
         std::vector<Caps> reached = {kBare};
         for (std::size_t next = 0; next < reached.size(); ++next)
             for (const PinMark& m : AllPinMarks) {
-                if (m.jumper != JumperName(j))
+                if (m.jumper != j)
                     continue;
                 const Caps c = CapsAfterClick(j, reached[next], m.pin);
                 QVERIFY(IsPossible(j, c));
@@ -748,9 +750,9 @@ void TestSettings::everyStateByClicks()
     }
     // A jumper not read counts as bare; a name that is no mark changes nothing.
     const BoardReading none;
-    QCOMPARE(ClickMark(none, "v3jp6")[Jumper::JP6], std::optional<Caps>(kOn23));
-    QCOMPARE(ClickMark(none, "Label7"), none);
-    QCOMPARE(ClickMark(none, "Shape38"), none);
+    QCOMPARE(ClickMark(none, *FindPinMark("v3jp6"))[Jumper::JP6], std::optional<Caps>(kOn23));
+    QVERIFY(!FindPinMark("Label7"));
+    QCOMPARE(ClickMark(none, *FindPinMark("Shape38")), none);
 }
 
 // Words as people type them, for one jumper; an empty expectation is words that name no state.
@@ -767,10 +769,6 @@ void TestSettings::capsFromWords_data()
     add("JP6", "pins 2-3 closed", "2-3");
     add("JP6", "cap on 1-2", "1-2");
     add("JP6", "1 to 2", "1-2");
-    add("JP6",
-        "2\xE2\x80\x93"
-        "3",
-        "2-3"); // an en dash, as word processors type it
     add("JP6", "OFF", "open");
     add("JP6", "open", "open");
     add("JP6", "1-3", "");
@@ -864,10 +862,17 @@ void TestSettings::readJumperLine()
     QFETCH(QString, words);
     const ReadLine read = ReadJumperLine(line.toStdString());
     QCOMPARE(read.outcome, outcome);
-    if (!jumper.isEmpty())
-        QCOMPARE(qs(JumperName(read.jumper)), jumper);
-    if (!words.isEmpty())
-        QCOMPARE(QString::fromStdString(CapsInWords(read.jumper, read.caps)), words);
+    if (outcome == ReadLine::Outcome::Setting) {
+        QCOMPARE(read.settings.size(), 1U);
+        QCOMPARE(qs(JumperName(read.settings.front().jumper)), jumper);
+        QCOMPARE(QString::fromStdString(
+                     CapsInWords(read.settings.front().jumper, read.settings.front().caps)),
+                 words);
+    } else {
+        QVERIFY(read.settings.empty());
+        if (!jumper.isEmpty())
+            QCOMPARE(qs(JumperName(read.jumper)), jumper);
+    }
 }
 
 // The identification, against the chart as the tests transcribe it.
@@ -1002,7 +1007,8 @@ void TestSettings::identifyPartial()
     for (const QString& line : lines) {
         const ReadLine read = ReadJumperLine(line.toStdString());
         QCOMPARE(read.outcome, ReadLine::Outcome::Setting);
-        r[read.jumper] = read.caps;
+        for (const JumperSetting& s : read.settings)
+            r[s.jumper] = s.caps;
     }
     const Identification id = Identify(r);
     QCOMPARE(indexes(id.matches), matches);

@@ -271,40 +271,46 @@ private slots:
         QFETCH(QString, language);
         const InLanguage in(language);
         const orvex::Vocabulary words = orvex::JumperWords();
+        const orvex::Lexicon lexicon = orvex::ReaderLexicon();
+        // Words as a person types them, folded at the edge as the program folds them.
+        const auto capsFrom = [&](orvex::Jumper j, const std::string& typed) {
+            return orvex::CapsFromWords(
+                j, orvex::FoldedForReading(QString::fromStdString(typed)), lexicon);
+        };
         const TsFile& ts = tsOf(language);
-        QCOMPARE(QString::fromStdString(words.open), ts.tr("orvex::JumperWords", "open", "jumper"));
-        QCOMPARE(QString::fromStdString(words.closed),
-                 ts.tr("orvex::JumperWords", "closed", "jumper"));
-        QVERIFY(words.open != "open" && words.closed != "closed");
+        const std::string& open = words[orvex::Phrase::Open];
+        const std::string& closed = words[orvex::Phrase::Closed];
+        QCOMPARE(QString::fromStdString(open), ts.tr("orvex::JumperWords", "open", "jumper"));
+        QCOMPARE(QString::fromStdString(closed), ts.tr("orvex::JumperWords", "closed", "jumper"));
+        QVERIFY(open != "open" && closed != "closed");
         for (orvex::Jumper j : orvex::AllJumpers) {
             std::set<std::string> said;
             for (orvex::Caps c : orvex::AllCaps(j)) {
                 const std::string own = orvex::CapsInWords(j, c, words);
                 QVERIFY2(said.insert(own).second, own.c_str()); // no two states alike
-                const std::optional<orvex::Caps> read = orvex::CapsFromWords(j, own, words);
+                const std::optional<orvex::Caps> read = capsFrom(j, own);
                 QVERIFY2(read && *read == c, own.c_str());
                 const std::string english = orvex::CapsInWords(j, c);
-                const std::optional<orvex::Caps> readEnglish =
-                    orvex::CapsFromWords(j, english, words);
+                const std::optional<orvex::Caps> readEnglish = capsFrom(j, english);
                 QVERIFY2(readEnglish && *readEnglish == c, english.c_str());
             }
         }
         // JP9's rows typed in the other number than the words give them: one row in the
         // plural pattern (Polish "rzędy B zwarte" for "rząd B zwarty"), two in the singular.
-        const auto rowsIn = [](const std::string& pattern, const char* rows) {
-            return orvex::FillPattern(pattern, {rows});
+        const auto rowsIn = [&](orvex::Phrase pattern, const std::string& rows) {
+            return orvex::FillPattern(words[pattern], {rows});
         };
         const std::optional<orvex::Caps> oneRow =
-            orvex::CapsFromWords(orvex::Jumper::JP9, rowsIn(words.rowsClosed, "B"), words);
+            capsFrom(orvex::Jumper::JP9, rowsIn(orvex::Phrase::RowsClosed, "B"));
         QVERIFY(oneRow);
         QCOMPARE(orvex::CapsInWords(orvex::Jumper::JP9, *oneRow, words),
-                 rowsIn(words.rowClosed, "B"));
-        const std::string twoRows = "B" + words.listSeparator + "C";
-        const std::optional<orvex::Caps> bothRows = orvex::CapsFromWords(
-            orvex::Jumper::JP9, rowsIn(words.rowClosed, twoRows.c_str()), words);
+                 rowsIn(orvex::Phrase::RowClosed, "B"));
+        const std::string twoRows = "B" + words[orvex::Phrase::ListSeparator] + "C";
+        const std::optional<orvex::Caps> bothRows =
+            capsFrom(orvex::Jumper::JP9, rowsIn(orvex::Phrase::RowClosed, twoRows));
         QVERIFY(bothRows);
         QCOMPARE(orvex::CapsInWords(orvex::Jumper::JP9, *bothRows, words),
-                 rowsIn(words.rowsClosed, twoRows.c_str()));
+                 rowsIn(orvex::Phrase::RowsClosed, twoRows));
     }
 
     // The real window in the language: its buttons with captions that fit and access keys

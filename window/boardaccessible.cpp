@@ -86,7 +86,7 @@ public:
 
     QRect rect() const override
     {
-        const QRectF box = isJumper() ? m_parent->view()->jumperBox(JumperName(jumper()))
+        const QRectF box = isJumper() ? m_parent->view()->jumperBox(jumper())
                                       : m_parent->board().bounds(caption());
         const QWidget* view = m_parent->view();
         return QRect(view->mapToGlobal(box.toAlignedRect().topLeft()), box.toAlignedRect().size());

@@ -65,7 +65,7 @@ void BoardView::showPin(std::string_view name, PinState state)
         update(box->toAlignedRect());
 }
 
-QRectF BoardView::jumperBox(std::string_view jumper) const
+QRectF BoardView::jumperBox(Jumper jumper) const
 {
     QRectF box;
     for (const PinMark& mark : AllPinMarks)

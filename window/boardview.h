@@ -28,7 +28,7 @@ public:
     /// Draws the pin mark called `name` capped (grey) or bare (white), as a choice does.
     void showPin(std::string_view name, PinState state);
     /// The box round the pin marks of jumper `jumper` ("JP9"), in design pixels.
-    QRectF jumperBox(std::string_view jumper) const;
+    QRectF jumperBox(Jumper jumper) const;
 
 signals:
     /// A left click on the pin mark called `mark` ("v3jp7").

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #ifndef ORVEX_VERSION
@@ -305,40 +306,63 @@ int show(const QString& which, const Vocabulary& words)
                               .arg(kCpuCount));
 }
 
-// One setting of a board read, as given: where it came from ("argument 2", "line 3") and its
-// words.
+// One line of a board read, as given: where it came from ("argument 2", "line 3"), its words
+// as typed, and as the reader takes them.
 struct GivenLine {
     QString where;
-    std::string words;
+    QString typed;
+    std::string folded;
 };
 
-// The longest line `--identify -` takes: far more than any jumper's words, and a bound on what
-// a stray file piped in costs.
-constexpr std::size_t kLongestLine = 4096;
+// The most `--identify -` reads: a board's eleven jumpers take a few hundred bytes, a note
+// with comments a few kilobytes. Anything longer is no board, and is not read on.
+constexpr qsizetype kMostInput = 64 * 1024;
+// The longest line it takes: far more than any jumper's words.
+constexpr qsizetype kLongestLine = 4096;
 
-// Lines of standard input; false, with the line's number, when one is longer than any setting.
-bool readLines(std::vector<GivenLine>& lines, QString& tooLong)
+QString lineName(qsizetype number)
 {
-    std::string line;
-    int number = 1;
-    for (int c; (c = std::getc(stdin)) != EOF;) {
-        if (c == '\n') {
-            lines.push_back(
-                {QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number++),
-                 std::move(line)});
-            line.clear();
-            continue;
-        }
-        if (line.size() == kLongestLine) {
-            tooLong = QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number);
-            return false;
-        }
-        line += char(c);
+    return QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number);
+}
+
+// Standard input as lines (LF, CR LF or CR), a byte-order mark at its start passed over. An
+// error message instead when there is more than any board's jumpers, or a line longer than any.
+std::variant<std::vector<GivenLine>, QString> readLines()
+{
+    QByteArray input(kMostInput + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < input.size()) {
+        const std::size_t got =
+            std::fread(input.data() + size, 1, std::size_t(input.size() - size), stdin);
+        if (got == 0)
+            break;
+        size += qsizetype(got);
     }
-    if (!line.empty())
-        lines.push_back({QCoreApplication::translate("orvex::CommandLine", "line %1").arg(number),
-                         std::move(line)});
-    return true;
+    if (size > kMostInput)
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "--identify: standard input holds more than %1 KB: no "
+                                           "board's jumpers take that much; nothing was read")
+            .arg(kMostInput / 1024);
+    input.truncate(size);
+    if (input.startsWith("\xEF\xBB\xBF"))
+        input.remove(0, 3);
+    std::vector<GivenLine> lines;
+    qsizetype number = 1;
+    for (qsizetype at = 0; at < input.size(); ++number) {
+        qsizetype end = at;
+        while (end < input.size() && input[end] != '\n' && input[end] != '\r')
+            ++end;
+        if (end - at > kLongestLine)
+            return QCoreApplication::translate("orvex::CommandLine",
+                                               "--identify: %1 is longer than %2 characters: no "
+                                               "jumper's setting is that long")
+                .arg(lineName(number))
+                .arg(kLongestLine);
+        const QString typed = QString::fromUtf8(input.constData() + at, end - at);
+        lines.push_back({lineName(number), typed, FoldedForReading(typed)});
+        at = end + (end + 1 < input.size() && input[end] == '\r' && input[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
 }
 
 // Arguments as lines: one that starts with a jumper's name starts a line, any other carries on
@@ -347,21 +371,47 @@ std::vector<GivenLine> argumentLines(const QStringList& words)
 {
     std::vector<GivenLine> lines;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const std::string word = words[i].toLocal8Bit().toStdString();
-        const bool startsJumper =
-            words[i].trimmed().startsWith(QLatin1String("jp"), Qt::CaseInsensitive);
-        if (lines.empty() || startsJumper)
+        const std::string folded = FoldedForReading(words[i]);
+        const bool startsJumper = QString::fromStdString(folded).trimmed().startsWith(
+            QLatin1String("jp"), Qt::CaseInsensitive);
+        if (lines.empty() || startsJumper) {
             lines.push_back(
                 {QCoreApplication::translate("orvex::CommandLine", "argument %1").arg(i + 1),
-                 word});
-        else
-            (lines.back().words += ' ') += word;
+                 words[i], folded});
+        } else {
+            (lines.back().typed += QLatin1Char(' ')) += words[i];
+            (lines.back().folded += ' ') += folded;
+        }
     }
     return lines;
 }
 
+// What is wrong with a jumper's words, naming the part to blame.
+QString problemInWords(const ReadLine& read)
+{
+    const QString blamed = QLatin1Char('"') + echoed(QString::fromStdString(read.blamed)) + QLatin1Char('"');
+    const QString jumper = QString::fromLatin1(JumperName(read.jumper));
+    switch (read.problem) {
+    case Problem::UnknownWord:
+        //: %1: a word of the user's, in quotes, that the program does not read.
+        return QCoreApplication::translate("orvex::CommandLine", "%1 is no word for a jumper's caps")
+            .arg(blamed);
+    case Problem::NoPlace:
+        //: %1: a jumper ("JP7"); %2: the user's pins or rows in quotes ("2-4", "G").
+        return QCoreApplication::translate("orvex::CommandLine", "no cap of %1 sits on %2")
+            .arg(jumper, blamed);
+    case Problem::TwoMeanings:
+        //: %1: the user's words, in quotes, that leave two readings ("or", "2-3" after "1-2").
+        return QCoreApplication::translate("orvex::CommandLine", "%1 could be read two ways")
+            .arg(blamed);
+    case Problem::NoState:
+        break;
+    }
+    return {};
+}
+
 // "orvex --identify": the processors a board with these caps is set for.
-int identify(const QStringList& words, const Vocabulary& vocabulary)
+int identify(const QStringList& words)
 {
     std::vector<GivenLine> lines;
     const bool fromInput = words.contains(QStringLiteral("-"));
@@ -375,23 +425,21 @@ int identify(const QStringList& words, const Vocabulary& vocabulary)
             "--identify needs the board's jumpers as --show prints them (\"JP6 2-3\"), one to "
             "an argument, or - to read them from standard input"));
     if (fromInput) {
-        QString tooLong;
-        if (!readLines(lines, tooLong))
-            return badCommandLine(
-                QCoreApplication::translate("orvex::CommandLine",
-                                            "--identify: %1 is longer than %2 characters: no "
-                                            "jumper's setting is that long")
-                    .arg(tooLong)
-                    .arg(kLongestLine));
+        auto read = readLines();
+        if (const QString* error = std::get_if<QString>(&read))
+            return badCommandLine(*error);
+        lines = std::move(std::get<std::vector<GivenLine>>(read));
     } else {
         lines = argumentLines(words);
     }
 
+    const Vocabulary vocabulary = JumperWords();
+    const Lexicon lexicon = ReaderLexicon();
     BoardReading reading;
     std::array<QString, kJumperCount> readWhere;
     for (const GivenLine& line : lines) {
-        const ReadLine read = ReadJumperLine(line.words, vocabulary);
-        const QString quoted = QLatin1Char('"') + echoed(line.words) + QLatin1Char('"');
+        const ReadLine read = ReadJumperLine(line.folded, lexicon);
+        const QString quoted = QLatin1Char('"') + echoed(line.typed) + QLatin1Char('"');
         switch (read.outcome) {
         case ReadLine::Outcome::Blank:
         case ReadLine::Outcome::Processor: // --show's first line: the jumpers alone decide
@@ -402,26 +450,38 @@ int identify(const QStringList& words, const Vocabulary& vocabulary)
                                                               "jumper, JP1 to JP11, and its "
                                                               "setting, such as \"JP6 2-3\"")
                                       .arg(line.where, quoted));
-        case ReadLine::Outcome::BadWords:
-            return badCommandLine(
+        case ReadLine::Outcome::BadWords: {
+            const QString expected =
                 QCoreApplication::translate("orvex::CommandLine",
                                             "--identify: %1, %2: expected for %3: %4")
                     .arg(line.where, quoted, QString::fromLatin1(JumperName(read.jumper)),
-                         QString::fromUtf8(ExpectedWords(read.jumper, vocabulary))));
+                         QString::fromStdString(ExpectedWords(read.jumper, vocabulary)));
+            const QString problem = problemInWords(read);
+            return badCommandLine(problem.isEmpty()
+                                      ? expected
+                                      //: %1: the line and what was expected for its jumper;
+                                      //: %2: what is wrong with it.
+                                      : QCoreApplication::translate("orvex::CommandLine",
+                                                                    "%1 (%2)")
+                                            .arg(expected, problem));
+        }
         case ReadLine::Outcome::Setting:
             break;
         }
-        std::optional<Caps>& caps = reading[read.jumper];
-        const std::size_t j = static_cast<std::size_t>(read.jumper);
-        if (caps && *caps != read.caps)
-            return badCommandLine(
-                QCoreApplication::translate("orvex::CommandLine",
-                                            "--identify: %1, %2: %3 was read as %4 on %5 already")
-                    .arg(line.where, quoted, QString::fromLatin1(JumperName(read.jumper)),
-                         QString::fromStdString(CapsInWords(read.jumper, *caps, vocabulary)),
-                         readWhere[j]));
-        caps = read.caps;
-        readWhere[j] = line.where;
+        for (const JumperSetting& setting : read.settings) {
+            std::optional<Caps>& caps = reading[setting.jumper];
+            const std::size_t j = static_cast<std::size_t>(setting.jumper);
+            if (caps && *caps != setting.caps)
+                return badCommandLine(
+                    QCoreApplication::translate("orvex::CommandLine",
+                                                "--identify: %1, %2: %3 was read as %4 on %5 "
+                                                "already")
+                        .arg(line.where, quoted, QString::fromLatin1(JumperName(setting.jumper)),
+                             QString::fromStdString(CapsInWords(setting.jumper, *caps, vocabulary)),
+                             readWhere[j]));
+            caps = setting.caps;
+            readWhere[j] = line.where;
+        }
     }
     if (std::none_of(reading.caps.begin(), reading.caps.end(),
                      [](const std::optional<Caps>& c) { return c.has_value(); }))
@@ -577,7 +637,7 @@ int answer(int argc, char* argv[], const QStringList& arguments, const Translati
         return badCommandLine(QCoreApplication::translate(
             "orvex::CommandLine", "--list, --show and --identify do not go together"));
     if (identifying)
-        return identify(parser.positionalArguments(), words);
+        return identify(parser.positionalArguments());
     if (shows.size() > 1)
         return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
                                                           "--show takes one processor, given %1 "

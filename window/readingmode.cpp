@@ -94,9 +94,9 @@ void JumperControl::keyPressEvent(QKeyEvent* event)
     if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const bool rows = KindOf(m_jumper) == JumperKind::Rows;
         for (const PinMark& mark : AllPinMarks) {
-            if (mark.jumper != JumperName(m_jumper))
+            if (mark.jumper != m_jumper)
                 continue;
-            const QString pin = toQString(mark.pin);
+            const QString pin = QString::fromStdString(PinName(mark));
             if (rows ? pin == typed + QLatin1Char('1') : pin == typed) {
                 emit pinTyped(toQString(mark.name));
                 return;
@@ -235,7 +235,7 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
     const QPoint board = view->geometry().topLeft();
     for (Jumper j : AllJumpers) {
         auto* control = new JumperControl(j, window);
-        control->setGeometry(view->jumperBox(JumperName(j))
+        control->setGeometry(view->jumperBox(j)
                                  .toAlignedRect()
                                  .adjusted(-2, -2, 2, 2)
                                  .translated(board));
@@ -283,7 +283,8 @@ void ReadingMode::start(const BoardReading& start, bool focusJumpers)
 void ReadingMode::click(std::string_view mark)
 {
     if (m_active)
-        setReading(ClickMark(m_reading, mark));
+        if (const PinMark* pin = FindPinMark(mark))
+            setReading(ClickMark(m_reading, *pin));
 }
 
 void ReadingMode::stop()

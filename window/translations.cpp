@@ -80,47 +80,74 @@ QString helpText(std::string_view text)
 
 Vocabulary JumperWords()
 {
-    const auto utf8 = [](const QString& s) { return s.toUtf8().toStdString(); };
+    // The English of every phrase lives beside the describer (words.h), marked there for the
+    // translators in this context.
     Vocabulary v;
-    //: A jumper with no cap on its pins (the manual's word for a bare jumper).
-    v.open = utf8(QCoreApplication::translate("orvex::JumperWords", "open", "jumper"));
-    //: A two-pin jumper with its cap on (pins connected): the manual's word.
-    v.closed = utf8(QCoreApplication::translate("orvex::JumperWords", "closed", "jumper"));
-    //: JP9: one of its rows A to E capped; %1 is the row's letter, which stays as on the board.
-    v.rowClosed = utf8(QCoreApplication::translate("orvex::JumperWords", "row %1 closed"));
-    //: JP9: several rows capped; %1 lists their letters ("B, C, E").
-    v.rowsClosed = utf8(QCoreApplication::translate("orvex::JumperWords", "rows %1 closed"));
-    //: JP1: pairs of its pins 1 to 6 capped; %1 lists them ("1 to 4", "1-2, 5-6").
-    v.pinsClosed = utf8(QCoreApplication::translate("orvex::JumperWords", "pins %1 closed"));
-    //: JP1: caps on neighbouring pairs, from pin %1 to pin %2 ("1 to 4").
-    v.pinRun = utf8(QCoreApplication::translate("orvex::JumperWords", "%1 to %2"));
-    //: Between the rows or runs of pins of one jumper ("B, C, E"; "1-2, 5-6").
-    v.listSeparator = utf8(QCoreApplication::translate("orvex::JumperWords", ", "));
-    //: A jumper whose caps the user has not told.
-    v.notRead = utf8(QCoreApplication::translate("orvex::JumperWords", "not read"));
-    //: A jumper that differs: %1 the jumper ("JP3"), %2 its caps on the user's board, %3 the
-    //: caps the chart gives processor %4.
-    v.difference =
-        utf8(QCoreApplication::translate("orvex::JumperWords", "%1: %2 on this board, %3 for %4"));
-    //: JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps
-    //: on the user's board, %3 the caps it always has.
-    v.fixedDifference = utf8(QCoreApplication::translate(
-        "orvex::JumperWords", "%1: %2 on this board, %3 for every processor"));
-    //: What --identify takes for a three-pin jumper.
-    v.expectedThreePin =
-        utf8(QCoreApplication::translate("orvex::JumperWords", "1-2, 2-3 or open"));
-    //: What --identify takes for a two-pin jumper.
-    v.expectedTwoPin = utf8(QCoreApplication::translate("orvex::JumperWords", "closed or open"));
-    //: What --identify takes for JP9; the example in quotes must be written as the program
-    //: writes a reading of two rows.
-    v.expectedRows = utf8(QCoreApplication::translate(
-        "orvex::JumperWords",
-        "the rows of A to E that are closed (\"rows B, C closed\"), or open"));
-    //: What --identify takes for JP1, in the program's own words for JP1.
-    v.expectedPairs = utf8(QCoreApplication::translate(
-        "orvex::JumperWords", "pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 "
-                              "and 5-6 closed, or open"));
+    for (std::size_t i = 0; i < kPhraseCount; ++i) {
+        const PhraseText& english = EnglishPhrases[i];
+        v.texts[i] = QCoreApplication::translate("orvex::JumperWords", english.source,
+                                                 *english.disambiguation != '\0'
+                                                     ? english.disambiguation
+                                                     : nullptr)
+                         .toStdString();
+    }
     return v;
+}
+
+std::string FoldedForReading(const QString& typed)
+{
+    // Compatibility form: full-width letters, digits and spaces, ligatures and half-width
+    // kana as their plain forms. Then decomposed, so that an accent is a mark of its own.
+    const QList<uint> decomposed =
+        typed.normalized(QString::NormalizationForm_KC).normalized(QString::NormalizationForm_D).toUcs4();
+    QList<uint> out;
+    out.reserve(decomposed.size() + 8);
+    QChar::Script base = QChar::Script_Common; // of the last letter or mark's base
+    QChar::Script word = QChar::Script_Common; // of the word being written
+    for (const uint c : decomposed) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing) {
+            if (base != QChar::Script_Latin) // a kana's voicing mark, a breve on й: kept
+                out << c;
+            continue; // an accent on a Latin letter: read as the letter alone
+        }
+        if (category == QChar::Other_Format) // a byte-order mark, a zero-width space
+            continue;
+        uint plain = c;
+        if (c == 0x301C) // the wave dash of a Japanese run of pins, "1〜4"
+            plain = '~';
+        else if (category == QChar::Punctuation_Dash || c == 0x2212)
+            plain = '-';
+        else if (c == 0x3001 || c == 0x30FB) // Japanese commas between rows
+            plain = ',';
+        else if (QChar::isSpace(c))
+            plain = ' ';
+        else if (c >= 0x80)
+            plain = QChar::toCaseFolded(c);
+        // Words of different scripts apart: "ピンを短絡" reads as three words.
+        const QChar::Script script = QChar::script(c);
+        if (QChar::isLetter(c) && script != QChar::Script_Common && script != QChar::Script_Inherited) {
+            if (word != QChar::Script_Common && script != word && !out.isEmpty() && out.last() != ' ')
+                out << ' ';
+            word = script;
+        } else if (!QChar::isLetter(c)) {
+            word = QChar::Script_Common;
+        }
+        base = script;
+        out << plain;
+    }
+    // Recomposed: the kana keep their voicing marks as one character each.
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size())
+        .normalized(QString::NormalizationForm_C)
+        .toStdString();
+}
+
+Lexicon ReaderLexicon()
+{
+    Vocabulary folded = JumperWords();
+    for (std::string& text : folded.texts)
+        text = FoldedForReading(QString::fromStdString(text));
+    return LexiconOf(folded);
 }
 
 } // namespace orvex

@@ -3,7 +3,8 @@
 // The program in the user's language: its own translation and Qt's for its dialogs, chosen
 // from the languages the desktop asks for, and the jumpers' words in that language.
 
-#include "reading.h"
+#include "reader.h"
+#include "words.h"
 
 #include <QLocale>
 #include <QString>
@@ -48,6 +49,15 @@ private:
 /// chart's English where none is): for the screen reader, the clipboard, the reading's answer,
 /// `--show` and `--identify`.
 [[nodiscard]] Vocabulary JumperWords();
+
+/// Text typed by a person, folded once as the jumpers' reader takes it (reader.h): the
+/// compatibility form (full-width "ＪＰ１０" is "JP10"), letters beyond ASCII case-folded,
+/// accents on Latin letters dropped, every dash a "-", and words of different scripts apart.
+[[nodiscard]] std::string FoldedForReading(const QString& typed);
+
+/// The words the jumpers' reader takes in the user's language, folded (it takes the English
+/// ones whatever the language).
+[[nodiscard]] Lexicon ReaderLexicon();
 
 /// A red caption's help text (drawing/elements.cpp) in the user's language.
 [[nodiscard]] QString helpText(std::string_view text);
