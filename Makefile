@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 run: build
 	$(BUILD)/orvex
 
-test: build sanitize
+test: build sanitize clang
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The unit and window tests again, built with AddressSanitizer and UBSan.
@@ -23,6 +23,15 @@ sanitize: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -R '^tst_'
 
+# The jumper settings built with clang too, and their tests run: the library has no Qt and
+# must compile with either compiler.
+CLANG_BUILD ?= $(BUILD)-clang
+.PHONY: clang
+clang: deps
+	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(CLANG_BUILD) -j $(JOBS) --target orvex_settings tst_settings
+	cd $(CLANG_BUILD) && ctest --output-on-failure -R '^tst_settings$$'
+
 deps:
 	tools/deps.sh
 
@@ -33,7 +42,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD)
 
 # Start-up time and memory against a bare Qt window (not part of the tests).
 .PHONY: bench

@@ -30,14 +30,15 @@ struct Token {
     std::size_t begin;
     std::size_t end;
     bool capital; ///< one ASCII letter typed in upper case: a row as the board prints it
+    bool elided = false; ///< a word cut short by an apostrophe ("l'", "sull'")
 
     [[nodiscard]] bool is(Kind k, std::string_view t) const { return kind == k && text == t; }
     [[nodiscard]] bool isLetter() const { return kind == Kind::Word && text.size() == 1; }
 };
 using Kind = Token::Kind;
 
-// Runs of digits, of ASCII letters and of other letters (folded already: words of different
-// scripts come apart by spaces), and single marks. A "#" ends the line: a comment follows.
+// Runs of digits, runs of letters (folded already: words of different scripts stand apart), and
+// single marks. A "#" ends the line: a comment follows.
 std::vector<Token> tokens(std::string_view line)
 {
     std::vector<Token> out;
@@ -55,16 +56,14 @@ std::vector<Token> tokens(std::string_view line)
                 ++end;
             return end;
         };
-        const Kind kind = isDigit(c) ? Kind::Number
-                          : isLetter(c) || c >= 0x80 ? Kind::Word
-                                                     : Kind::Mark;
-        const std::size_t end = isDigit(c)    ? same(isDigit)
-                                : isLetter(c) ? same(isLetter)
-                                : c >= 0x80   ? same([](unsigned char b) { return b >= 0x80; })
-                                              : i + 1;
+        const auto inWord = [](unsigned char b) { return isLetter(b) || b >= 0x80; };
+        const Kind kind = isDigit(c) ? Kind::Number : inWord(c) ? Kind::Word : Kind::Mark;
+        const std::size_t end = isDigit(c) ? same(isDigit) : inWord(c) ? same(inWord) : i + 1;
         std::string text(line.substr(i, end - i));
         std::transform(text.begin(), text.end(), text.begin(), lower);
         out.push_back({kind, std::move(text), i, end, end == i + 1 && c >= 'A' && c <= 'Z'});
+        if (kind == Kind::Word && end < line.size() && line[end] == '\'')
+            out.back().elided = true;
         i = end;
     }
     return out;
@@ -117,6 +116,7 @@ Sym symOfMark(char c, bool last)
         return {SymKind::Or};
     case ':':
     case '=':
+    case '\'':
         return {SymKind::Skip};
     case '.':
     case '!':
@@ -153,6 +153,17 @@ Verdict judge(Jumper j, const std::vector<Sym>& s)
     const auto operand = [&](std::size_t k) {
         return k < s.size() && (s[k].kind == SymKind::Pin || s[k].kind == SymKind::Row);
     };
+    // The operand next to `k` either way, past words that tell nothing ("dal pin 1 al pin 4").
+    const auto operandBefore = [&](std::size_t k) {
+        while (k > 0 && s[k - 1].kind == SymKind::Skip)
+            --k;
+        return k > 0 && operand(k - 1);
+    };
+    const auto operandAfter = [&](std::size_t k) {
+        while (k + 1 < s.size() && s[k + 1].kind == SymKind::Skip)
+            ++k;
+        return operand(k + 1);
+    };
     std::vector<Item> items;
     std::optional<std::size_t> closed, open, no, either;
     bool range = false;
@@ -176,9 +187,9 @@ Verdict judge(Jumper j, const std::vector<Sym>& s)
             break;
         case SymKind::Dash:
         case SymKind::To:
-            if (k > 0 && operand(k - 1) && operand(k + 1))
+            if (operandBefore(k) && operandAfter(k))
                 (rows && sym.kind == SymKind::Dash ? dash : range) = true;
-            else if (sym.kind == SymKind::To && !operand(k + 1))
+            else if (sym.kind == SymKind::To && !operandAfter(k))
                 return Verdict::blame(Problem::UnknownWord, k, k);
             // Else a "to" before the pins ("set to 1-2") or a dash that joins nothing.
             break;
@@ -263,6 +274,10 @@ Verdict readWords(Jumper j, const std::vector<Token>& t, const Lexicon& language
         }
         if (token.kind == Kind::Mark) {
             s.push_back(symOfMark(token.text.front(), k + 1 == t.size()));
+            continue;
+        }
+        if (token.elided) { // an article or preposition cut short: "l'", "dell'", "sull'"
+            s.push_back({SymKind::Skip});
             continue;
         }
         const std::optional<WordRole> role = roleOf(token.text, language);

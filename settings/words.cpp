@@ -68,7 +68,7 @@ std::string FillPattern(std::string_view pattern, std::initializer_list<std::str
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1'
             && pattern[i + 1] <= '9') {
-            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
             if (n < parts.size()) {
                 out += *(parts.begin() + n);
                 ++i;
@@ -102,8 +102,9 @@ std::string CapsInWords(Jumper j, Caps c, const Vocabulary& v)
         for (const auto& [first, last] : runs(j, c)) {
             const std::string from = std::to_string(2 * first + 1);
             const std::string to = std::to_string(2 * last + 2);
-            (list += list.empty() ? "" : v[Phrase::ListSeparator])
-                += first == last ? from + "-" + to : FillPattern(v[Phrase::PinRun], {from, to});
+            list += list.empty() ? "" : v[Phrase::ListSeparator];
+            list += first == last ? FillPattern("%1-%2", {from, to})
+                                  : FillPattern(v[Phrase::PinRun], {from, to});
         }
         return FillPattern(v[Phrase::PinsClosed], {list});
     }

@@ -93,6 +93,10 @@ private slots:
     void identify();
     void identifyUnreadable_data();
     void identifyUnreadable();
+    void identifyInLanguage_data();
+    void identifyInLanguage();
+    void identifyFlood_data();
+    void identifyFlood();
 };
 
 void TestCommandLine::initTestCase()
@@ -433,6 +437,15 @@ void TestCommandLine::identify_data()
     QTest::newRow("lines with odd spacing, case, blank lines and CR LF")
         << fromInput << QByteArray("jp10 CLOSED\r\n\r\n   JP5    2-3   \r\n") << 0
         << listLines({15, 17, 20}) << QString();
+    QTest::newRow("a Windows editor's file: byte-order mark, CR LF, list marks, a comment")
+        << fromInput
+        << QByteArray("\xEF\xBB\xBF# my board\r\n- JP5 2-3\r\n* JP10 jumpered\r\n") << 0
+        << listLines({15, 17, 20}) << QString();
+    QTest::newRow("old Mac line ends (CR)")
+        << fromInput << QByteArray("JP6 1-2\rJP5 1-2\r") << 0 << listLines({12}) << QString();
+    QTest::newRow("two jumpers on one line, forum words")
+        << QStringList{"--identify", "JP6 jumper on pins 1 and 2, JP5 shorted 1-2"} << noInput << 0
+        << listLines({12}) << QString();
     QTest::newRow("no last newline")
         << fromInput << QByteArray("JP5 2-3") << 0 << listLines({15, 17, 20}) << QString();
     QTest::newRow("JP4 found on 2-3: said apart, the processor still named")
@@ -508,6 +521,21 @@ void TestCommandLine::identifyUnreadable_data()
     QTest::newRow("JP9 row F, which takes no cap")
         << fromInput << QByteArray("JP9 rows B, F closed\n")
         << QStringList{"line 1", "JP9", "A to E"};
+    QTest::newRow("a pin pair that does not exist, blamed")
+        << fromInput << QByteArray("JP6 2-3\nJP7 2-4\n")
+        << QStringList{"line 2", "\"JP7 2-4\"", "1-2, 2-3 or open", "\"2-4\""};
+    QTest::newRow("a row that does not exist, blamed")
+        << QStringList{"--identify", "JP9 rows B, G closed"} << noInput
+        << QStringList{"argument 1", "\"G\""};
+    QTest::newRow("either of two: never a guess")
+        << QStringList{"--identify", "JP6 1-2 or 2-3"} << noInput
+        << QStringList{"argument 1", "\"or\"", "two ways"};
+    QTest::newRow("closed and open at once")
+        << QStringList{"--identify", "JP10 closed open"} << noInput
+        << QStringList{"argument 1", "\"open\"", "two ways"};
+    QTest::newRow("two jumpers on a line, the second to blame")
+        << fromInput << QByteArray("JP7 2-3 JP8 4-5\n")
+        << QStringList{"line 1", "JP8", "\"4-5\""};
     QTest::newRow("JP12") << QStringList{"--identify", "JP12 open"} << noInput
                           << QStringList{"argument 1", "\"JP12 open\"", "JP1 to JP11"};
     QTest::newRow("a setting without its jumper")
@@ -551,6 +579,67 @@ void TestCommandLine::identifyUnreadable()
     QVERIFY2(r.err.startsWith(QLatin1String("orvex: ")), qPrintable(r.err));
     for (const QString& piece : errHas)
         QVERIFY2(r.err.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + r.err));
+}
+
+// A board typed in the user's language, as its speakers write it, and in English beside it.
+void TestCommandLine::identifyInLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("German: rows and pins the German way")
+        << "de"
+        << QStringList{"--identify", "JP9 Reihen B und C geschlossen", "JP1 Pins 3-6 geschlossen"}
+        << listLines({30});
+    QTest::newRow("French without its accent, and English")
+        << "fr" << QStringList{"--identify", "JP6 1-2, JP5 ferme 1 et 2"} << listLines({12});
+    QTest::newRow("Japanese as an input method types it")
+        << "ja" << QStringList{"--identify", "ＪＰ６　１－２", "ＪＰ５　ピン１と２をショート"}
+        << listLines({12});
+}
+
+void TestCommandLine::identifyInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    const Run r = run(arguments, {QStringLiteral("LANGUAGE=") + language,
+                                  QStringLiteral("LANG=C.UTF-8"), QStringLiteral("-LC_ALL")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, 0);
+}
+
+// Standard input without end, or far more than any board's jumpers: the program stops reading
+// at once, says so, and ends with status 2, within a memory limit set here (virtual memory,
+// `ulimit -v`: most of it is the program's libraries, mapped, not the input).
+void TestCommandLine::identifyFlood_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("yes '': empty lines without end") << QStringLiteral("yes ''");
+    QTest::newRow("50 MB of empty lines") << QStringLiteral("yes '' | head -c 50000000");
+    QTest::newRow("jumpers without end") << QStringLiteral("yes 'JP6 2-3'");
+}
+
+void TestCommandLine::identifyFlood()
+{
+    QFETCH(QString, source);
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        e.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             source + QStringLiteral(" | (ulimit -v 150000; exec \"$0\" --identify -)"),
+             program()});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY2(err.startsWith(QLatin1String("orvex: --identify: standard input holds more than 64 KB")),
+             qPrintable(err));
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

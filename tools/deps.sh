@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ qt6-base-dev
+    # The jumper settings are built with clang as well (make clang).
+    clang
     xvfb xauth x11-utils x11-apps xdotool imagemagick
     # A language's own keyboard layout for its access keys (setxkbmap).
     x11-xkb-utils

@@ -306,6 +306,30 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>kein Display, um das Fenster zu öffnen (%1); --help nennt, was ohne eines geht</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify: die Standardeingabe enthält mehr als %1 KB: so viel brauchen die Jumper keiner Platine; es wurde nichts gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 ist kein Wort für die Jumper-Kappen</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>keine Jumper-Kappe von %1 sitzt auf %2</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 lässt sich auf zwei Arten lesen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -387,6 +411,48 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>Pins 1 bis 4 geschlossen, Pins 3 bis 6 geschlossen, andere Pins von 1-2, 3-4 und 5-6 geschlossen oder offen</translation>
+    </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>geschlossen geschlossene geschlossener geschlossenes geschlossenen gesteckt gesteckte gesteckter gestecktes gesteckten aufgesteckt aufgesteckte eingesteckt eingesteckte gesetzt gesetzte gesetzter gesetztes gesetzten eingesetzt eingesetzte gebrückt gebrückte gebrückter gebrücktes gebrückten überbrückt überbrückte überbrückter überbrücktes überbrückten kurzgeschlossen kurzgeschlossene kurzgeschlossener kurzgeschlossenes kurzgeschlossenen verbunden verbundene verbundener verbundenes verbundenen bestückt bestückte bestückter bestücktes bestückten drauf an</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>offen offene offener offenes offenen geöffnet geöffnete frei freie freier freies freien abgezogen abgezogene gezogen gezogene entfernt entfernte unbestückt unbestückte leer leere ab aus</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>und sowie</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>oder entweder beziehungsweise bzw</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>kein keine keinen keinem keiner keines nicht ohne</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>jumpern kappe kappen jumperkappe jumperkappen steckbrücke steckbrücken brücke brücken stift stifte stiften kontakt kontakte kontakten reihe reihen stellung einstellung positionen ist sind steht stehen sitzt sitzen liegt liegen gestellt eingestellt der die das den dem des ein eine einen einem einer auf am im in von zwischen mit</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,30 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>no hay pantalla en la que abrir la ventana (%1); --help indica lo que funciona sin ella</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify: la entrada estándar tiene más de %1 KB: los jumpers de ninguna placa ocupan tanto; no se leyó nada</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 no es una palabra para los puentes de un jumper</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>ningún puente de %1 va en %2</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 se puede leer de dos formas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -387,6 +411,48 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>pines 1 a 4 cerrados, pines 3 a 6 cerrados, otros pines de 1-2, 3-4 y 5-6 cerrados, o abierto</translation>
+    </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>cerrado cerrada cerrados cerradas puesto puesta puestos puestas colocado colocada colocados colocadas instalado instalada instalados instaladas insertado insertada insertados insertadas conectado conectada conectados conectadas puenteado puenteada puenteados puenteadas cortocircuitado cortocircuitada cortocircuitados cortocircuitadas corto</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>abierto abierta abiertos abiertas libre libres quitado quitada quitados quitadas retirado retirada retirados retiradas desconectado desconectada desconectados desconectadas suelto suelta sueltos sueltas vacío vacía vacíos vacías</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>a hasta</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>y e</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>o u</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>no sin ningún ninguna ninguno</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>puente puentes capuchón capuchones pines patilla patillas contacto contactos fila filas posición posiciones está están es son configurado configurada el la los las un una en de del desde entre sobre al</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
-        <translation>Les cavaliers du processeur choisi : les broches grises reçoivent un cavalier.</translation>
+        <translation>Les cavaliers du processeur choisi&#xa0;: les broches grises reçoivent un cavalier.</translation>
     </message>
 </context>
 <context>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Not recommand to use DIMM /SIMM together as it will shorten the life cycle of  3.3V DIMM. </source>
-        <translation>Il est déconseillé d&apos;utiliser des DIMM et des SIMM ensemble : cela raccourcit la durée de vie des DIMM 3,3 V.</translation>
+        <translation>Il est déconseillé d&apos;utiliser des DIMM et des SIMM ensemble&#xa0;: cela raccourcit la durée de vie des DIMM 3,3 V.</translation>
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
@@ -306,12 +306,36 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>aucun affichage où ouvrir la fenêtre (%1) ; --help indique ce qui fonctionne sans affichage</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify : l&apos;entrée standard dépasse %1 Ko : les cavaliers d&apos;aucune carte n&apos;en demandent autant ; rien n&apos;a été lu</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 n&apos;est pas un mot pour décrire les cavaliers</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>aucun cavalier de %1 ne se pose sur %2</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 peut se lire de deux façons</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
     <message>
         <source>Space: the next place for the caps. A pin&apos;s number (a row&apos;s letter on JP9): a click on that pin.</source>
-        <translation>Espace : position suivante des cavaliers. Numéro d&apos;une broche (lettre d&apos;une rangée sur JP9) : clic sur cette broche.</translation>
+        <translation>Espace&#xa0;: position suivante des cavaliers. Numéro d&apos;une broche (lettre d&apos;une rangée sur JP9)&#xa0;: clic sur cette broche.</translation>
     </message>
 </context>
 <context>
@@ -388,6 +412,48 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>broches 1 à 4 fermées, broches 3 à 6 fermées, d&apos;autres broches parmi 1-2, 3-4 et 5-6 fermées, ou ouvert</translation>
     </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>fermé fermée fermés fermées placé placée placés placées mis mise mises installé installée installés installées enfiché enfichée enfichés enfichées branché branchée branchés branchées connecté connectée connectés connectées ponté pontée pontés pontées shunté shuntée shuntés shuntées court circuit circuité circuitée circuités circuitées relié reliée reliés reliées présent présente présents présentes</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>ouvert ouverte ouverts ouvertes libre libres enlevé enlevée enlevés enlevées retiré retirée retirés retirées ôté ôtée ôtés ôtées débranché débranchée débranchés débranchées absent absente absents absentes vide vides nu nue nus nues</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>à a</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>ou soit</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>pas sans aucun aucune non</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>cavalier cavaliers capuchon capuchons broche broches picot picots contact contacts rangée rangées ligne lignes réglage état positions est sont se trouve trouvent réglé réglée réglés réglées le la les un une des du de sur entre en au aux</translation>
+    </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
@@ -397,7 +463,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>The processor to fit; the board shows its jumpers.</source>
-        <translation>Le processeur à installer ; la carte montre ses cavaliers.</translation>
+        <translation>Le processeur à installer&#xa0;; la carte montre ses cavaliers.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -440,11 +506,11 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     <name>orvex::PrintJob</name>
     <message>
         <source>Printer: %1</source>
-        <translation>Imprimante : %1</translation>
+        <translation>Imprimante&#xa0;: %1</translation>
     </message>
     <message>
         <source>The print service says: %1</source>
-        <translation>Le service d&apos;impression indique : %1</translation>
+        <translation>Le service d&apos;impression indique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
@@ -452,27 +518,27 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>The print service says: &quot;%1&quot;.</source>
-        <translation>Le service d&apos;impression indique : « %1 ».</translation>
+        <translation>Le service d&apos;impression indique&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The page waits in its queue and prints once the printer is resumed.</source>
-        <translation>L&apos;imprimante « %1 » est en pause. La page attend dans sa file et s&apos;imprimera dès la reprise de l&apos;imprimante.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» est en pause. La page attend dans sa file et s&apos;imprimera dès la reprise de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;accepte pas de travaux d&apos;impression.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;accepte pas de travaux d&apos;impression.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;existe plus : le service d&apos;impression sur %2 ne la connaît plus.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;: le service d&apos;impression sur %2 ne la connaît plus.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
-        <translation>L&apos;imprimante « %1 » a refusé la page : %2</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» a refusé la page&#xa0;: %2</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation>La page n&apos;est pas parvenue à l&apos;imprimante « %1 » : le service d&apos;impression sur %2 est injoignable ou ne répond pas.</translation>
+        <translation>La page n&apos;est pas parvenue à l&apos;imprimante «&#xa0;%1&#xa0;»&#xa0;: le service d&apos;impression sur %2 est injoignable ou ne répond pas.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
@@ -480,7 +546,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation>La page destinée à l&apos;imprimante « %1 » n&apos;a pas pu être produite.</translation>
+        <translation>La page destinée à l&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pu être produite.</translation>
     </message>
     <message>
         <source>The page could not be made.</source>
@@ -488,7 +554,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -509,7 +575,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation>Cliquez sur les broches du dessin selon la position des cavaliers sur votre carte : vous verrez les processeurs pour lesquels une carte ainsi réglée est prévue.</translation>
+        <translation>Cliquez sur les broches du dessin selon la position des cavaliers sur votre carte&#xa0;: vous verrez les processeurs pour lesquels une carte ainsi réglée est prévue.</translation>
     </message>
     <message>
         <source>Processors</source>
@@ -525,21 +591,21 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Cette carte est réglée pour :</translation>
+        <translation>Cette carte est réglée pour&#xa0;:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Cette carte est réglée pour l&apos;un de ceux-ci :</translation>
+        <translation>Cette carte est réglée pour l&apos;un de ceux-ci&#xa0;:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation>Pas de correspondance exacte. À un cavalier près :</translation>
+        <translation>Pas de correspondance exacte. À un cavalier près&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
         <translation>
-            <numerusform>Pas de correspondance exacte. À %n cavalier près :</numerusform>
-            <numerusform>Pas de correspondance exacte. À %n cavaliers près :</numerusform>
+            <numerusform>Pas de correspondance exacte. À %n cavalier près&#xa0;:</numerusform>
+            <numerusform>Pas de correspondance exacte. À %n cavaliers près&#xa0;:</numerusform>
         </translation>
     </message>
     <message>

@@ -306,6 +306,30 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>nessun display su cui aprire la finestra (%1); --help elenca ciò che funziona senza</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify: lo standard input supera i %1 KB: i jumper di nessuna scheda occupano tanto; non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 non è una parola per i ponticelli di un jumper</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>nessun ponticello di %1 si inserisce su %2</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 si può leggere in due modi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -387,6 +411,48 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>pin da 1 a 4 chiusi, pin da 3 a 6 chiusi, altri pin fra 1-2, 3-4 e 5-6 chiusi, o aperto</translation>
+    </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>chiuso chiusa chiusi chiuse inserito inserita inseriti inserite innestato innestata innestati innestate montato montata montati montate installato installata installati installate collegato collegata collegati collegate cortocircuitato cortocircuitata cortocircuitati cortocircuitate ponticellato ponticellata ponticellati ponticellate corto presente presenti</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>aperto aperta aperti aperte libero libera liberi libere rimosso rimossa rimossi rimosse tolto tolta tolti tolte disinserito disinserita disinseriti disinserite scollegato scollegata scollegati scollegate assente assenti vuoto vuota vuoti vuote</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>a al</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>e ed</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>o oppure od</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>no non senza nessun nessuna nessuno</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>ponticello ponticelli cappuccio cappucci cappuccetto cappuccetti piedino piedini contatto contatti fila file riga righe posizione posizioni sono impostato impostata impostati impostate il lo la i gli le un una uno su sul sui sullo sulla sulle di del dei della delle da dal dai tra fra in è fino</translation>
     </message>
 </context>
 <context>

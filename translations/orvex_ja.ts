@@ -304,6 +304,30 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>ウィンドウを開くディスプレイがありません (%1)。ディスプレイなしで使えるものは --help で確認できます</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify: 標準入力が %1 KB を超えています。どのボードのジャンパもそれほど長くはなりません。何も読み取っていません</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 はジャンパキャップを表す語ではありません</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>%1 の %2 にはジャンパキャップは付きません</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 は二通りに読み取れます</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -385,6 +409,48 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>ピン 1-4 ショート、ピン 3-6 ショート、1-2・3-4・5-6 のほかの組み合わせのショート、またはオープン</translation>
+    </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>ショート 短絡 オン 閉 クローズ クローズド 接続 装着 挿入 取付 あり</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>オープン 開放 解放 オフ 開 未装着 未接続 空</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>から</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>と および</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>または もしくは あるいは か 又</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>なし 無 ない なく しない していない されていない</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>ジャンパ ジャンパー ジャンパピン ジャンパーピン キャップ ジャンパキャップ ジャンパーキャップ ピン 列 番 間 位置 設定 状態 を に は の が で へ も する した して します しました している しています されている です にする にします まで し き</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,30 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>brak ekranu, na którym można otworzyć okno (%1); --help wymienia, co działa bez niego</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify: standardowe wejście zawiera ponad %1 KB: zworki żadnej płyty nie zajmują tyle miejsca; nic nie odczytano</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 nie jest słowem opisującym nasadki zworki</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>na %2 nie zakłada się żadnej nasadki %1</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 można odczytać na dwa sposoby</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -389,6 +413,48 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>piny 1–4 zwarte, piny 3–6 zwarte, inne spośród par 1-2, 3-4 i 5-6 zwarte albo rozwarta</translation>
+    </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>zwarta zwarty zwarte zwarci zwarcie założona założony założone zamontowana zamontowany zamontowane wpięta wpięty wpięte zamknięta zamknięty zamknięte</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>rozwarta rozwarty rozwarte rozwarci rozwarcie zdjęta zdjęty zdjęte wyjęta wyjęty wyjęte usunięta usunięty usunięte wolna wolny wolne wolni pusta pusty puste otwarta otwarty otwarte</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>i oraz</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>lub albo czy bądź</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>nie brak bez żaden żadna żadne żadnej żadnych</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>zworka zworki zworkę zworką zworce zworek zworkami zworkach nasadka nasadki nasadkę nasadką nasadce nasadek nasadkami jumpera jumperze jumpery jumperów piny pinach pinów pinami pinu pinie styk styki styku styków stykach stykami rząd rzędy rzędu rzędzie rzędów rzędach rzędami pozycja pozycji pozycję ustawienie ustawieniu jest są ustawiona ustawiony ustawione na między od przy w z</translation>
     </message>
 </context>
 <context>

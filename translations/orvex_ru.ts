@@ -308,6 +308,30 @@ orvex --show N | orvex --identify - снова называет процессо
         <source>no display to open the window on (%1); --help lists what works without one</source>
         <translation>нет дисплея, на котором можно открыть окно (%1); --help перечисляет, что работает без него</translation>
     </message>
+    <message>
+        <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
+        <translation>--identify: в стандартном вводе больше %1 КБ: перемычкам ни одной платы столько не нужно; ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>%1 is no word for a jumper&apos;s caps</source>
+        <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
+        <translation>%1 не описывает джамперы перемычки</translation>
+    </message>
+    <message>
+        <source>no cap of %1 sits on %2</source>
+        <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
+        <translation>на %2 перемычки %1 джампер не ставится</translation>
+    </message>
+    <message>
+        <source>%1 could be read two ways</source>
+        <extracomment>%1: the user&apos;s words, in quotes, that leave two readings (&quot;or&quot;, &quot;2-3&quot; after &quot;1-2&quot;).</extracomment>
+        <translation>%1 можно прочитать двумя способами</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -389,6 +413,48 @@ orvex --show N | orvex --identify - снова называет процессо
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
         <translation>контакты 1–4 замкнуты, контакты 3–6 замкнуты, другие из пар 1-2, 3-4 и 5-6 замкнуты или разомкнута</translation>
+    </message>
+    <message>
+        <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
+        <translation>замкнута замкнут замкнуто замкнуты замкнутый замкнутая замкнутое замкнутые замкнуть закорочена закорочен закорочено закорочены закороченный закороченная закоротить установлена установлен установлено установлены установленный установленная установленные надета надет надето надеты надетый надетая соединена соединён соединен соединено соединены включена включен включено включены вкл</translation>
+    </message>
+    <message>
+        <source>open opened off bare removed uncapped none empty</source>
+        <comment>words read</comment>
+        <extracomment>Every word an owner may write for a jumper with no cap, in every form, a space between.</extracomment>
+        <translation>разомкнута разомкнут разомкнуто разомкнуты разомкнутый разомкнутая разомкнутое разомкнутые разомкнуть снята снят снято сняты снятый снятая снятые свободна свободен свободно свободны свободный свободная свободные отсутствует отсутствуют выключена выключен выключено выключены выкл</translation>
+    </message>
+    <message>
+        <source>to through thru</source>
+        <comment>words read</comment>
+        <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
+        <translation>до по</translation>
+    </message>
+    <message>
+        <source>and plus</source>
+        <comment>words read</comment>
+        <extracomment>The words between pins or rows named one by one (&quot;pins 1 and 2&quot;), a space between.</extracomment>
+        <translation>и</translation>
+    </message>
+    <message>
+        <source>or either</source>
+        <comment>words read</comment>
+        <extracomment>The words that leave a choice (&quot;1-2 or 2-3&quot;): a line holding one is refused.</extracomment>
+        <translation>или либо</translation>
+    </message>
+    <message>
+        <source>no not without</source>
+        <comment>words read</comment>
+        <extracomment>The words that deny a cap (&quot;no cap&quot;, &quot;not capped&quot;), a space between.</extracomment>
+        <translation>нет не без ни</translation>
+    </message>
+    <message>
+        <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
+        <comment>words read</comment>
+        <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
+        <translation>перемычка перемычки перемычке перемычку перемычкой перемычек перемычкам перемычками перемычках джампер джампера джамперы джампере джампером джамперов джамперам джамперами джамперах колпачок колпачка колпачки колпачку колпачком колпачке колпачков колпачками контакт контакта контакты контакту контактом контакте контактов контактам контактами контактах пин пина пины пину пином пине пинов пинам пинами пинах штырёк штырек штырька штырьки штырьков ряд ряда ряды ряду рядом ряде рядов рядам рядами рядах положение положении положения позиция позиции находится стоит стоят на между от</translation>
     </message>
 </context>
 <context>

@@ -104,18 +104,36 @@ std::string FoldedForReading(const QString& typed)
     out.reserve(decomposed.size() + 8);
     QChar::Script base = QChar::Script_Common; // of the last letter or mark's base
     QChar::Script word = QChar::Script_Common; // of the word being written
-    for (const uint c : decomposed) {
+    // A letter that is a word by itself keeps its accent: Italian "è" (is) is not "e" (and),
+    // nor French "à" (to) the row A.
+    const auto alone = [&](qsizetype at) {
+        qsizetype next = at + 1;
+        while (next < decomposed.size() && QChar::category(decomposed[next]) == QChar::Mark_NonSpacing)
+            ++next;
+        return (at == 0 || !QChar::isLetter(decomposed[at - 1]))
+               && (next == decomposed.size() || !QChar::isLetter(decomposed[next]));
+    };
+    bool keepAccent = false;
+    for (qsizetype at = 0; at < decomposed.size(); ++at) {
+        const uint c = decomposed[at];
         const QChar::Category category = QChar::category(c);
         if (category == QChar::Mark_NonSpacing) {
-            if (base != QChar::Script_Latin) // a kana's voicing mark, a breve on й: kept
+            // A kana's voicing mark, a breve on й, an accent on a letter alone: kept. An accent
+            // on a Latin letter in a word: read as the letter alone.
+            if (base != QChar::Script_Latin || keepAccent)
                 out << c;
-            continue; // an accent on a Latin letter: read as the letter alone
+            continue;
         }
         if (category == QChar::Other_Format) // a byte-order mark, a zero-width space
             continue;
         uint plain = c;
+        keepAccent = QChar::isLetter(c) && alone(at);
         if (c == 0x301C) // the wave dash of a Japanese run of pins, "1〜4"
             plain = '~';
+        else if (c == 0x3002) // a Japanese full stop
+            plain = '.';
+        else if (c == 0x2019 || c == 0x02BC) // a typographic apostrophe: "l’état"
+            plain = '\'';
         else if (category == QChar::Punctuation_Dash || c == 0x2212)
             plain = '-';
         else if (c == 0x3001 || c == 0x30FB) // Japanese commas between rows
