@@ -58,4 +58,6 @@ format:
 	clang-format -i $(SOURCES)
 tidy: configure
 	cmake -S . -B $(BUILD) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-	clang-tidy -p $(BUILD) --quiet $(filter %.cpp,$(SOURCES))
+	@# The sources the build compiles (bench/drawn is a project of its own, for samepixels.sh).
+	clang-tidy -p $(BUILD) --quiet $$(for f in $(filter %.cpp,$(SOURCES)); do \
+	  grep -q "\"file\": \"$(CURDIR)/$$f\"" $(BUILD)/compile_commands.json && echo $$f; done)

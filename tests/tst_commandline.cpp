@@ -284,7 +284,7 @@ void TestCommandLine::noDisplay()
     QVERIFY(!lines.isEmpty());
     if (oneLine)
         QCOMPARE(lines.size(), 1);
-    const QString last = lines.constLast();
+    const QString& last = lines.constLast();
     QVERIFY2(last.startsWith(QLatin1String("orvex: ")), qPrintable(r.err));
     for (const QString& piece : lastLineHas)
         QVERIFY2(last.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + last));
@@ -323,7 +323,7 @@ void TestCommandLine::longWordsEchoedShort_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("errHas");
-    const QString big = QString(120 * 1024, QLatin1Char('x'));
+    const QString big = QString(qsizetype(120) * 1024, QLatin1Char('x'));
     QTest::newRow("--show with 120 KB of words")
         << QStringList{"--show", big} << QStringLiteral("\"xxxxxxxxxx");
     QTest::newRow("an unknown option of 120 KB")
@@ -563,7 +563,7 @@ void TestCommandLine::identifyUnreadable_data()
         << QByteArray("\x7f"
                       "ELF\x02\x01\x01\x00\x00\x00\n",
                       11)
-        << QStringList{"line 1", "\\x7fELF\\x02\\x01\\x01\\x00"};
+        << QStringList{"line 1", R"(\x7fELF\x02\x01\x01\x00)"};
 }
 
 void TestCommandLine::identifyUnreadable()

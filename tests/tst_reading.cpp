@@ -57,8 +57,8 @@ struct Expected {
 Expected expectedFor(const QString& row)
 {
     Expected e{{}, 99};
-    for (int entry = 0; entry < int(kEntrySetting.size()); ++entry)
-        e.apart = std::min(e.apart, jumpersApart(row, settingRow(kEntrySetting[entry])));
+    for (const int setting : kEntrySetting)
+        e.apart = std::min(e.apart, jumpersApart(row, settingRow(setting)));
     for (int entry = 0; entry < int(kEntrySetting.size()); ++entry)
         if (jumpersApart(row, settingRow(kEntrySetting[entry])) == e.apart)
             e.entries << entry;

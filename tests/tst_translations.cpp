@@ -150,7 +150,7 @@ QString accessKey(const QString& text)
 
 int mnemonics(const QString& text)
 {
-    return QString(text).remove(QStringLiteral("&&")).count(QLatin1Char('&'));
+    return int(QString(text).remove(QStringLiteral("&&")).count(QLatin1Char('&')));
 }
 
 // The program's texts in the language, for as long as it lives.

@@ -91,7 +91,7 @@ void TestTyped::phrasings_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected"); // jumper=chart words
-    const auto add = [](const char* language, const char* typed, QStringList expected) {
+    const auto add = [](const char* language, const char* typed, const QStringList& expected) {
         QTest::addRow("%s: %s", language, typed)
             << QString::fromLatin1(language) << QString::fromUtf8(typed) << expected;
     };

@@ -316,7 +316,7 @@ struct GivenLine {
 
 // The most `--identify -` reads: a board's eleven jumpers take a few hundred bytes, a note
 // with comments a few kilobytes. Anything longer is no board, and is not read on.
-constexpr qsizetype kMostInput = 64 * 1024;
+constexpr qsizetype kMostInput = qsizetype(64) * 1024;
 // The longest line it takes: far more than any jumper's words.
 constexpr qsizetype kLongestLine = 4096;
 
@@ -470,7 +470,7 @@ int identify(const QStringList& words)
         }
         for (const JumperSetting& setting : read.settings) {
             std::optional<Caps>& caps = reading[setting.jumper];
-            const std::size_t j = static_cast<std::size_t>(setting.jumper);
+            const auto j = static_cast<std::size_t>(setting.jumper);
             if (caps && *caps != setting.caps)
                 return badCommandLine(
                     QCoreApplication::translate("orvex::CommandLine",

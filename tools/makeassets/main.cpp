@@ -177,7 +177,7 @@ QImage makeBackground(const Fonts& fonts)
         // Along the band: rows 70..326, equal gaps between the letters' ink.
         const qreal first = kNameBand.top() + 2.2;
         const qreal last = kNameBand.bottom() + 1 - 2.2;
-        const qreal gap = ((last - first) - inkLength * scale) / (letters.size() - 1);
+        const qreal gap = ((last - first) - inkLength * scale) / qreal(letters.size() - 1);
         qreal y = first;
         for (const QPainterPath& letter : letters) {
             const QRectF r = letter.boundingRect();
@@ -628,7 +628,7 @@ int main(int argc, char* argv[])
 
     if (args.isEmpty() || args.size() > 2 || args.first().startsWith(QLatin1Char('-')))
         return usage();
-    const QString outDir = args[0];
+    const QString& outDir = args[0];
     const QString fontDir = args.size() > 1 ? args[1] : QStringLiteral(MAKEASSETS_DEFAULT_FONT_DIR);
 
     const std::optional<Fonts> fonts = loadFonts(fontDir);
