@@ -76,4 +76,14 @@ Identification Identify(const BoardReading& r)
     return id;
 }
 
+std::vector<Move> MovesTo(const BoardReading& r, std::size_t entry)
+{
+    const BoardReading want = ReadingOfEntry(entry);
+    std::vector<Move> moves;
+    for (Jumper j : AllJumpers)
+        if (r[j] != want[j] && (r[j] || !IsFixed(j)))
+            moves.push_back({j, r[j], *want[j]});
+    return moves;
+}
+
 } // namespace orvex

@@ -151,4 +151,18 @@ struct Identification {
 /// matches.
 [[nodiscard]] Identification Identify(const BoardReading& r);
 
+/// One jumper to change on a board read: its caps now (empty where it was not read) and the
+/// caps it must have.
+struct Move {
+    Jumper jumper;
+    std::optional<Caps> from;
+    Caps to;
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+/// What to change so that board `r` is set as the chart sets entry `entry` (from 0): every
+/// driven jumper whose caps differ or were not read, and JP4 or JP11 read out of its place,
+/// in jumper order. Empty when the board is set for it already.
+[[nodiscard]] std::vector<Move> MovesTo(const BoardReading& r, std::size_t entry);
+
 } // namespace orvex

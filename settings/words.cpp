@@ -155,9 +155,69 @@ std::string DifferenceInWords(const Difference& d, std::size_t entry, const Voca
 
 std::string FixedDifferenceInWords(const Difference& d, const Vocabulary& v)
 {
-    return FillPattern(v[Phrase::FixedDifference],
+    if (d.jumper == Jumper::JP4 && d.onBoard == kOn23)
+        return v[Phrase::ClearsCmos];
+    return FillPattern(v[Phrase::FixedWarning],
                        {JumperName(d.jumper), CapsInWords(d.jumper, d.onBoard, v),
                         CapsInWords(d.jumper, d.forEntry, v)});
+}
+
+std::string MoveInWords(const Move& m, const Vocabulary& v)
+{
+    const std::string_view name = JumperName(m.jumper);
+    if (!m.from)
+        return FillPattern(v[Phrase::SetTo], {name, CapsInWords(m.jumper, m.to, v)});
+    const bool oneCap = KindOf(m.jumper) == JumperKind::ThreePin || KindOf(m.jumper) == JumperKind::TwoPin;
+    if (m.to == kBare && oneCap)
+        return FillPattern(v[Phrase::TakeCapOff], {name});
+    switch (KindOf(m.jumper)) {
+    case JumperKind::ThreePin:
+        if (*m.from == kBare)
+            return FillPattern(v[Phrase::PutCapOn], {name, CapsInWords(m.jumper, m.to, v)});
+        return FillPattern(v[Phrase::MoveCap], {name, CapsInWords(m.jumper, *m.from, v),
+                                                CapsInWords(m.jumper, m.to, v)});
+    case JumperKind::TwoPin:
+        return FillPattern(v[Phrase::PutCap], {name});
+    case JumperKind::Rows:
+    case JumperKind::Pairs:
+        break;
+    }
+    // JP9's rows or JP1's pairs: those to cap, then those to bare.
+    const bool rows = KindOf(m.jumper) == JumperKind::Rows;
+    std::string changes;
+    for (const bool capping : {true, false}) {
+        std::string places;
+        std::size_t count = 0;
+        for (std::size_t p = 0; p < CapPlaces(m.jumper).size(); ++p) {
+            if (m.to.has(p) == m.from->has(p) || m.to.has(p) != capping)
+                continue;
+            places += places.empty() ? "" : v[Phrase::ListSeparator];
+            places += rows ? std::string(1, char('A' + p))
+                           : FillPattern("%1-%2", {std::to_string(2 * p + 1), std::to_string(2 * p + 2)});
+            ++count;
+        }
+        if (count == 0)
+            continue;
+        const Phrase one = rows ? (capping ? Phrase::CloseRow : Phrase::OpenRow)
+                                : (capping ? Phrase::PutCapOnPins : Phrase::TakeCapOffPins);
+        const Phrase more = rows ? (capping ? Phrase::CloseRows : Phrase::OpenRows)
+                                 : (capping ? Phrase::PutCapsOnPins : Phrase::TakeCapsOffPins);
+        changes += changes.empty() ? "" : v[Phrase::ListSeparator];
+        changes += FillPattern(v[count == 1 ? one : more], {places});
+    }
+    return FillPattern(v[Phrase::Changes], {name, changes});
+}
+
+std::string MovesInWords(const BoardReading& r, std::size_t entry, const Vocabulary& v)
+{
+    const std::string_view processor = ProcessorName(CpuCatalogue.at(entry).text);
+    const std::vector<Move> moves = MovesTo(r, entry);
+    if (moves.empty())
+        return FillPattern(v[Phrase::NothingToMove], {processor}) + '\n';
+    std::string text = FillPattern(v[Phrase::MovesFor], {processor}) + '\n';
+    for (const Move& m : moves)
+        text += MoveInWords(m, v) + '\n';
+    return text;
 }
 
 std::string_view ProcessorName(std::string_view listText)

@@ -45,7 +45,8 @@ enum class Phrase : std::uint8_t {
     ListSeparator,    ///< between rows and between runs of pins
     NotRead,          ///< a jumper not read
     Difference,       ///< %1 the jumper, %2 its caps on the board, %3 the entry's, %4 the processor
-    FixedDifference,  ///< %1 the jumper, %2 its caps on the board, %3 its fixed caps
+    FixedWarning,     ///< JP4 or JP11 out of place: %1 the jumper, %2 its caps, %3 its fixed caps
+    ClearsCmos,       ///< JP4 on 2-3
     ExpectedThreePin, ///< what a reading takes for a three-pin jumper, for an error message
     ExpectedTwoPin,
     ExpectedRows,
@@ -57,9 +58,25 @@ enum class Phrase : std::uint8_t {
     OrWords,     ///< words that leave a choice open: a line with one is never read
     NoWords,     ///< words that deny a cap ("no cap", "not capped")
     OtherWords,  ///< words that carry nothing for the reading ("pins", "jumper", "is")
+    MoveCap,     ///< the moves to the processor fitted, one a jumper: %1 the jumper ...
+    PutCapOn,
+    PutCap,
+    TakeCapOff,
+    SetTo,
+    Changes, ///< %1 the jumper, %2 its rows or pairs to change, apart by `ListSeparator`
+    CloseRow,
+    CloseRows,
+    OpenRow,
+    OpenRows,
+    PutCapOnPins,
+    PutCapsOnPins,
+    TakeCapOffPins,
+    TakeCapsOffPins,
+    MovesFor,     ///< before the moves: %1 the processor
+    NothingToMove, ///< %1 the processor
 };
 
-inline constexpr std::size_t kPhraseCount = static_cast<std::size_t>(Phrase::OtherWords) + 1;
+inline constexpr std::size_t kPhraseCount = static_cast<std::size_t>(Phrase::NothingToMove) + 1;
 
 // clang-format off
 /// The English of every phrase, each with its note to the translators.
@@ -85,7 +102,11 @@ inline constexpr std::array<PhraseText, kPhraseCount> EnglishPhrases = {{
     JumperPhrase("orvex::JumperWords", "%1: %2 on this board, %3 for %4"),
     //: JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps
     //: on the user's board, %3 the caps it always has.
-    JumperPhrase("orvex::JumperWords", "%1: %2 on this board, %3 for every processor"),
+    JumperPhrase("orvex::JumperWords",
+                 "Warning: %1 is %2 on this board, but %3 for every processor."),
+    //: JP4 found with its cap on 2-3, which clears the CMOS settings (the board's hint for JP4).
+    JumperPhrase("orvex::JumperWords", "Warning: JP4 on 2-3 clears the CMOS settings; put its "
+                                       "cap back on 1-2 before the board is started."),
     //: What --identify takes for a three-pin jumper.
     JumperPhrase("orvex::JumperWords", "1-2, 2-3 or open"),
     //: What --identify takes for a two-pin jumper.
@@ -117,6 +138,39 @@ inline constexpr std::array<PhraseText, kPhraseCount> EnglishPhrases = {{
     //: closed"), a space between: jumper, cap, pin, row in every form, and the like.
     JumperPhrase("orvex::JumperWords", "jumper jumpers cap caps pin pins row rows is are set "
                                        "at the position", "words read"),
+    //: A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins
+    //: ("JP7: move the cap from 1-2 to 2-3").
+    JumperPhrase("orvex::JumperWords", "%1: move the cap from %2 to %3"),
+    //: A move: a bare three-pin jumper takes a cap on %2 ("2-3").
+    JumperPhrase("orvex::JumperWords", "%1: put a cap on %2"),
+    //: A move: a bare two-pin jumper takes a cap.
+    JumperPhrase("orvex::JumperWords", "%1: put a cap on"),
+    //: A move: the jumper's cap comes off.
+    JumperPhrase("orvex::JumperWords", "%1: take the cap off"),
+    //: A move for a jumper the user did not give: %2 its caps for the processor.
+    JumperPhrase("orvex::JumperWords", "%1: not read; set it to %2"),
+    //: A move on JP9 or JP1: %2 lists what changes ("close row D, open row B").
+    JumperPhrase("orvex::JumperWords", "%1: %2", "moves"),
+    //: JP9: a row to cap; %1 its letter.
+    JumperPhrase("orvex::JumperWords", "close row %1"),
+    //: JP9: rows to cap; %1 their letters ("B, D").
+    JumperPhrase("orvex::JumperWords", "close rows %1"),
+    //: JP9: a row whose cap comes off.
+    JumperPhrase("orvex::JumperWords", "open row %1"),
+    //: JP9: rows whose caps come off.
+    JumperPhrase("orvex::JumperWords", "open rows %1"),
+    //: JP1: a pair to cap; %1 its pins ("5-6").
+    JumperPhrase("orvex::JumperWords", "put a cap on pins %1"),
+    //: JP1: pairs to cap; %1 their pins ("1-2, 5-6").
+    JumperPhrase("orvex::JumperWords", "put caps on pins %1"),
+    //: JP1: a pair whose cap comes off.
+    JumperPhrase("orvex::JumperWords", "take the cap off pins %1"),
+    //: JP1: pairs whose caps come off.
+    JumperPhrase("orvex::JumperWords", "take the caps off pins %1"),
+    //: Before the moves: %1 the processor to be fitted.
+    JumperPhrase("orvex::JumperWords", "To set this board for %1:"),
+    //: No move needed: %1 the processor to be fitted.
+    JumperPhrase("orvex::JumperWords", "This board is set for %1 already: nothing to move."),
 }};
 // clang-format on
 
@@ -176,9 +230,20 @@ struct JumperInWords {
 [[nodiscard]] std::string DifferenceInWords(const Difference& d, std::size_t entry,
                                             const Vocabulary& v = EnglishWords());
 
-/// A fixed jumper's difference: "JP4: 2-3 on this board, 1-2 for every processor".
+/// A fixed jumper found out of place, as a warning: "Warning: JP4 on 2-3 clears the CMOS
+/// settings; put its cap back on 1-2 ...", "Warning: JP11 is closed on this board, but open
+/// for every processor."
 [[nodiscard]] std::string FixedDifferenceInWords(const Difference& d,
                                                  const Vocabulary& v = EnglishWords());
+
+/// One move in the chart's notation: "JP7: move the cap from 1-2 to 2-3", "JP3: take the cap
+/// off", "JP9: close row D, open row B".
+[[nodiscard]] std::string MoveInWords(const Move& m, const Vocabulary& v = EnglishWords());
+
+/// The moves that set board `r` for entry `entry`, one line each after a line naming the
+/// processor; or the one line saying it is set for it already. Each line ends in a newline.
+[[nodiscard]] std::string MovesInWords(const BoardReading& r, std::size_t entry,
+                                       const Vocabulary& v = EnglishWords());
 
 // ---- Processors by name --------------------------------------------------------------------
 

@@ -93,6 +93,10 @@ private slots:
     void identify();
     void identifyUnreadable_data();
     void identifyUnreadable();
+    void fit_data();
+    void fit();
+    void fitRefused_data();
+    void fitRefused();
     void identifyInLanguage_data();
     void identifyInLanguage();
     void identifyFlood_data();
@@ -453,8 +457,11 @@ void TestCommandLine::identify_data()
         << QByteArray("INTEL PENTIUM 133 MHz (3.3v)\nJP1   pins 1 to 4 closed\nJP2   open\n"
                       "JP3   closed\nJP4   2-3\nJP5   1-2\nJP6   2-3\nJP7   1-2\nJP8   2-3\n"
                       "JP9   rows B, C, E closed\nJP10  open\nJP11  open\n")
-        << 0 << listLines({4})
-        << QStringLiteral("orvex: JP4: 2-3 on this board, 1-2 for every processor\n");
+        << 0
+        << QStringLiteral("Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 "
+                          "before the board is started.\n")
+               + listLines({4})
+        << QString();
     QTest::newRow("none: all three of JP6 to JP8 on 1-2")
         << QStringList{"--identify", "JP6", "1-2", "JP7", "1-2", "JP8", "1-2"} << noInput << 1
         << QStringLiteral("No processor in the chart is set this way. The nearest, 1 jumper away:\n"
@@ -577,6 +584,105 @@ void TestCommandLine::identifyUnreadable()
     QCOMPARE(r.out, QString());
     QCOMPARE(r.errLines().size(), 1);
     QVERIFY2(r.err.startsWith(QLatin1String("orvex: ")), qPrintable(r.err));
+    for (const QString& piece : errHas)
+        QVERIFY2(r.err.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + r.err));
+}
+
+// The chart's setting `setting` as the jumpers' lines of --show, from the tests' chart.
+QByteArray chartLines(int setting)
+{
+    const boardpoints::ChartRow& c = boardpoints::kChart.at(std::size_t(setting - 1));
+    const QString rows = QString::fromLatin1(c.jp9);
+    return QStringLiteral("JP1 pins %1 closed\nJP2 %2\nJP3 %3\nJP5 %4\nJP6 %5\nJP7 %6\n"
+                          "JP8 %7\nJP9 %8 %9 closed\nJP10 %10\n")
+        .arg(QLatin1String(c.jp1), QLatin1String(c.jp2), QLatin1String(c.jp3),
+             QLatin1String(c.jp5), QLatin1String(c.jp6), QLatin1String(c.jp7),
+             QLatin1String(c.jp8), rows.contains(QLatin1Char(',')) ? QStringLiteral("rows")
+                                                                   : QStringLiteral("row"),
+             rows)
+        .arg(QLatin1String(c.jp10))
+        .toUtf8();
+}
+
+// The jumpers the chart sets otherwise for two settings, JP1 first.
+QStringList differing(int a, int b)
+{
+    const auto words = [](int setting) {
+        const boardpoints::ChartRow& c = boardpoints::kChart.at(std::size_t(setting - 1));
+        return QList<const char*>{c.jp1, c.jp2, c.jp3, c.jp5, c.jp6, c.jp7, c.jp8, c.jp9, c.jp10};
+    };
+    const QStringList names = {"JP1", "JP2", "JP3", "JP5", "JP6", "JP7", "JP8", "JP9", "JP10"};
+    QStringList out;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (QByteArray(words(a)[i]) != QByteArray(words(b)[i]))
+            out << names[i];
+    return out;
+}
+
+// --identify - --fit, for a board set as the chart sets every setting and every processor to
+// fit: the answer, then a line naming the processor and one move for each jumper the chart
+// sets otherwise, nothing else beginning with a jumper's name; or the line saying there is
+// nothing to move.
+void TestCommandLine::fit_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("entry");
+    for (int from = 1; from <= 29; ++from)
+        for (int entry = 0; entry < int(boardpoints::kEntrySetting.size()); ++entry)
+            QTest::addRow("setting %d, fit entry %d", from, entry + 1) << from << entry;
+}
+
+void TestCommandLine::fit()
+{
+    QFETCH(int, from);
+    QFETCH(int, entry);
+    const int to = boardpoints::kEntrySetting[std::size_t(entry)];
+    const Run r = run({QStringLiteral("--identify"), QStringLiteral("-"), QStringLiteral("--fit"),
+                       QString::number(entry + 1)},
+                      {}, QString(), chartLines(from));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList moved;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1String("JP")))
+            moved << line.section(QLatin1Char(':'), 0, 0);
+    QCOMPARE(moved, differing(from, to));
+    const QString name = listLines({entry}).section(QLatin1String("  "), 1).trimmed();
+    if (from == to)
+        QVERIFY2(r.out.endsWith(QStringLiteral("This board is set for %1 already: nothing to "
+                                               "move.\n").arg(name)),
+                 qPrintable(r.out));
+    else
+        QVERIFY2(r.out.contains(QStringLiteral("\nTo set this board for %1:\nJP").arg(name)),
+                 qPrintable(r.out));
+}
+
+void TestCommandLine::fitRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("errHas");
+    QTest::newRow("--fit without --identify")
+        << QStringList{"--fit", "5"} << QStringList{"--fit", "--identify"};
+    QTest::newRow("no such number") << QStringList{"--identify", "JP6 1-2", "--fit", "32"}
+                                    << QStringList{"--fit 32", "1 to 31"};
+    QTest::newRow("words of several processors")
+        << QStringList{"--identify", "JP6 1-2", "--fit", "K5"}
+        << QStringList{"--fit \"K5\"", "7 processors"};
+    QTest::newRow("words of none") << QStringList{"--identify", "JP6 1-2", "--fit", "K7"}
+                                   << QStringList{"--fit \"K7\""};
+    QTest::newRow("twice") << QStringList{"--identify", "JP6 1-2", "--fit", "1", "--fit", "2"}
+                           << QStringList{"--fit", "2"};
+}
+
+void TestCommandLine::fitRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, errHas);
+    const Run r = run(arguments);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.errLines().size(), 1);
     for (const QString& piece : errHas)
         QVERIFY2(r.err.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + r.err));
 }

@@ -233,6 +233,10 @@ private slots:
     void identifyPartial_data();
     void identifyPartial();
     void identifyInWords();
+    void moves_data();
+    void moves();
+    void movesInWords_data();
+    void movesInWords();
     void noWordsWithoutARow_data();
     void noWordsWithoutARow();
     void findProcessor_data();
@@ -1046,9 +1050,101 @@ void TestSettings::identifyInWords()
     QCOMPARE(indexes(moved.matches), QList<int>{4});
     QCOMPARE(moved.fixedDifferences.size(), 2U);
     QCOMPARE(FixedDifferenceInWords(moved.fixedDifferences[0]),
-             std::string("JP4: 2-3 on this board, 1-2 for every processor"));
+             std::string("Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 "
+                         "before the board is started."));
     QCOMPARE(FixedDifferenceInWords(moved.fixedDifferences[1]),
-             std::string("JP11: closed on this board, open for every processor"));
+             std::string("Warning: JP11 is closed on this board, but open for every processor."));
+    // The moves put both back.
+    const std::vector<Move> back = MovesTo(clearing, 4);
+    QCOMPARE(back.size(), 2U);
+    QCOMPARE(MoveInWords(back[0]), std::string("JP4: move the cap from 2-3 to 1-2"));
+    QCOMPARE(MoveInWords(back[1]), std::string("JP11: take the cap off"));
+}
+
+// The moves from a board set as the chart sets one setting to the entry of another, for every
+// pair of the 29: exactly the jumpers the chart sets otherwise, each from the one's words to
+// the other's, and the board then set for that entry.
+void TestSettings::moves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (int from = 1; from <= kSettingCount; ++from)
+        for (int to = 1; to <= kSettingCount; ++to)
+            QTest::addRow("setting %d to setting %d", from, to) << from << to;
+}
+
+void TestSettings::moves()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const WordsOf before = chartWords(from);
+    const WordsOf after = chartWords(to);
+    const auto entry = std::size_t(std::find(boardpoints::kEntrySetting.begin(),
+                                             boardpoints::kEntrySetting.end(), to)
+                                   - boardpoints::kEntrySetting.begin());
+    BoardReading board = readingFromChart(before);
+    const std::vector<Move> moves = MovesTo(board, entry);
+    QStringList moved;
+    for (const Move& m : moves) {
+        const QString name = qs(JumperName(m.jumper));
+        moved << name;
+        QVERIFY(m.from);
+        QCOMPARE(QString::fromStdString(CapsInWords(m.jumper, *m.from)), before.value(name));
+        QCOMPARE(QString::fromStdString(CapsInWords(m.jumper, m.to)), after.value(name));
+        board[m.jumper] = m.to;
+    }
+    QStringList differing;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            differing << it.key();
+    std::sort(moved.begin(), moved.end());
+    std::sort(differing.begin(), differing.end());
+    QCOMPARE(moved, differing);
+    QVERIFY(indexes(Identify(board).matches).contains(int(entry)));
+    QCOMPARE(MovesTo(board, entry), std::vector<Move>());
+    const std::string words = MovesInWords(readingFromChart(before), entry);
+    QCOMPARE(QString::fromStdString(words).count(QLatin1Char('\n')),
+             from == to ? 1 : int(moves.size()) + 1);
+}
+
+// Each kind of move in the chart's notation, a line per jumper.
+void TestSettings::movesInWords_data()
+{
+    QTest::addColumn<QString>("jumper");
+    QTest::addColumn<QString>("from"); // empty: not read
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("expected");
+    const auto add = [](const char* jumper, const char* from, const char* to, const char* words) {
+        QTest::addRow("%s %s -> %s", jumper, from, to) << jumper << from << to << words;
+    };
+    add("JP7", "1-2", "2-3", "JP7: move the cap from 1-2 to 2-3");
+    add("JP6", "open", "2-3", "JP6: put a cap on 2-3");
+    add("JP5", "1-2", "open", "JP5: take the cap off");
+    add("JP4", "2-3", "1-2", "JP4: move the cap from 2-3 to 1-2");
+    add("JP3", "closed", "open", "JP3: take the cap off");
+    add("JP10", "open", "closed", "JP10: put a cap on");
+    add("JP9", "rows B, C, E closed", "rows B, C, D closed", "JP9: close row D, open row E");
+    add("JP9", "open", "rows B, C closed", "JP9: close rows B, C");
+    add("JP9", "rows A, B, C, E closed", "row B closed", "JP9: open rows A, C, E");
+    add("JP1", "pins 1 to 4 closed", "pins 3 to 6 closed",
+        "JP1: put a cap on pins 5-6, take the cap off pins 1-2");
+    add("JP1", "pins 1-2, 5-6 closed", "open", "JP1: take the caps off pins 1-2, 5-6");
+    add("JP1", "open", "pins 1 to 6 closed", "JP1: put caps on pins 1-2, 3-4, 5-6");
+    add("JP5", "", "1-2", "JP5: not read; set it to 1-2");
+}
+
+void TestSettings::movesInWords()
+{
+    QFETCH(QString, jumper);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, expected);
+    const Jumper j = *JumperNamed(jumper.toStdString());
+    const std::optional<Caps> before =
+        from.isEmpty() ? std::nullopt : CapsFromWords(j, from.toStdString());
+    const std::optional<Caps> after = CapsFromWords(j, to.toStdString());
+    QVERIFY(after && (from.isEmpty() || before));
+    QCOMPARE(QString::fromStdString(MoveInWords({j, before, *after})), expected);
 }
 
 void TestSettings::noWordsWithoutARow_data()

@@ -190,6 +190,13 @@ struct Options {
             "of standard input; any of the jumpers, in any order. With no processor set that "
             "way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 "
             "when none is, 2 when a setting cannot be read.")};
+    QCommandLineOption fit{
+        QStringLiteral("fit"),
+        QCoreApplication::translate("orvex::CommandLine",
+                                    "With --identify: the processor to be fitted (as --show "
+                                    "takes it); prints the moves that set the board for it."),
+        //: The value --fit takes, in the help: a processor's number or words of its name.
+        QCoreApplication::translate("orvex::CommandLine", "which")};
 };
 
 // The parser for the program's options and Qt's. Qt's are listed in the help only when asked
@@ -208,6 +215,7 @@ void setUp(QCommandLineParser& parser, Options& options, bool showQtOptions)
     parser.addOption(options.list);
     parser.addOption(options.show);
     parser.addOption(options.identify);
+    parser.addOption(options.fit);
     parser.addPositionalArgument(
         //: The arguments of --identify, in the help; the same word as in "[jumpers...|-]".
         QCoreApplication::translate("orvex::CommandLine", "jumpers"),
@@ -265,45 +273,57 @@ std::string listLine(std::size_t index, std::string_view gap = "  ")
            + std::string(ProcessorName(CpuCatalogue[index].text));
 }
 
-int show(const QString& which, const Vocabulary& words)
+// The processor an option names by its number or by words of its name ("--show 5",
+// "--fit K6 PR233"): its list index, or the status of the message that says why there is none.
+std::variant<std::size_t, int> processorNamed(const QString& option, const QString& which)
 {
-    const std::string query = which.toStdString();
-    const WhichResult found = FindProcessor(query);
+    const WhichResult found = FindProcessor(which.toStdString());
     const QString quoted = QLatin1Char('"') + echoed(which) + QLatin1Char('"');
     switch (found.outcome) {
     case WhichOutcome::Found:
-        writeOut(ProcessorInWords(found.entries.front(), words));
-        return finishOutput();
+        return found.entries.front();
     case WhichOutcome::BadNumber:
+        //: %1 the option (--show, --fit), %2 the number given, %3 the list's last number.
         return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                          "--show %1: no processor has that "
-                                                          "number; the list runs from 1 to %2 "
+                                                          "%1 %2: no processor has that "
+                                                          "number; the list runs from 1 to %3 "
                                                           "(see --list)")
-                                  .arg(echoed(which))
+                                  .arg(option, echoed(which))
                                   .arg(kCpuCount));
     case WhichOutcome::NoMatch:
         return badCommandLine(
             QCoreApplication::translate("orvex::CommandLine",
-                                        "--show %1: no processor's name holds those words (see "
+                                        "%1 %2: no processor's name holds those words (see "
                                         "--list)")
-                .arg(quoted));
+                .arg(option, quoted));
     case WhichOutcome::Several: {
         QStringList matches;
         for (std::size_t index : found.entries)
             matches << QString::fromStdString(listLine(index, " "));
         return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                          "--show %1 fits %n processors: %2; give "
+                                                          "%1 %2 fits %n processors: %3; give "
                                                           "more of the name, or the number",
                                                           nullptr, int(found.entries.size()))
-                                  .arg(quoted, matches.join(QLatin1String("; "))));
+                                  .arg(option, quoted, matches.join(QLatin1String("; "))));
     }
     case WhichOutcome::Nothing:
         break;
     }
     return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                      "--show needs a processor: its number from "
-                                                      "1 to %1, or words from its name")
+                                                      "%1 needs a processor: its number from "
+                                                      "1 to %2, or words from its name")
+                              .arg(option)
                               .arg(kCpuCount));
+}
+
+// "orvex --show": a processor's jumpers in words.
+int show(const QString& which, const Vocabulary& words)
+{
+    const auto entry = processorNamed(QStringLiteral("--show"), which);
+    if (const int* status = std::get_if<int>(&entry))
+        return *status;
+    writeOut(ProcessorInWords(std::get<std::size_t>(entry), words));
+    return finishOutput();
 }
 
 // One line of a board read, as given: where it came from ("argument 2", "line 3"), its words
@@ -410,9 +430,17 @@ QString problemInWords(const ReadLine& read)
     return {};
 }
 
-// "orvex --identify": the processors a board with these caps is set for.
-int identify(const QStringList& words)
+// "orvex --identify": the processors a board with these caps is set for; with `fit`, the moves
+// that set it for that processor.
+int identify(const QStringList& words, const std::optional<QString>& fit)
 {
+    std::optional<std::size_t> fitted;
+    if (fit) {
+        const auto entry = processorNamed(QStringLiteral("--fit"), *fit);
+        if (const int* status = std::get_if<int>(&entry))
+            return *status;
+        fitted = std::get<std::size_t>(entry);
+    }
     std::vector<GivenLine> lines;
     const bool fromInput = words.contains(QStringLiteral("-"));
     if (fromInput && words.size() > 1)
@@ -494,30 +522,32 @@ int identify(const QStringList& words)
                          : QCoreApplication::translate("orvex::CommandLine", "the arguments")));
 
     const Identification found = Identify(reading);
-    // JP4 or JP11 moved: worth a word, though no processor's setting depends on them.
+    // JP4 or JP11 out of place: a warning with the answer, though no processor depends on them.
     for (const Difference& d : found.fixedDifferences)
-        std::fprintf(stderr, "%s: %s\n", kProgram, FixedDifferenceInWords(d, vocabulary).c_str());
+        writeOut(FixedDifferenceInWords(d, vocabulary) + '\n');
     if (!found.matches.empty()) {
         for (std::size_t entry : found.matches)
             writeOut(listLine(entry) + '\n');
-        return finishOutput();
+    } else {
+        const std::size_t away = found.nearest.front().differences.size();
+        writeOut((away == 1 ? QCoreApplication::translate("orvex::CommandLine",
+                                                          "No processor in the chart is set this "
+                                                          "way. The nearest, 1 jumper away:")
+                            : QCoreApplication::translate("orvex::CommandLine",
+                                                          "No processor in the chart is set this "
+                                                          "way. The nearest, %n jumpers away:",
+                                                          nullptr, int(away)))
+                 + QLatin1Char('\n'));
+        for (const Candidate& c : found.nearest) {
+            writeOut(listLine(c.entry) + '\n');
+            for (const Difference& d : c.differences)
+                writeOut("    " + DifferenceInWords(d, c.entry, vocabulary) + '\n');
+        }
     }
-    const std::size_t away = found.nearest.front().differences.size();
-    writeOut((away == 1 ? QCoreApplication::translate("orvex::CommandLine",
-                                                      "No processor in the chart is set this "
-                                                      "way. The nearest, 1 jumper away:")
-                        : QCoreApplication::translate("orvex::CommandLine",
-                                                      "No processor in the chart is set this "
-                                                      "way. The nearest, %n jumpers away:",
-                                                      nullptr, int(away)))
-             + QLatin1Char('\n'));
-    for (const Candidate& c : found.nearest) {
-        writeOut(listLine(c.entry) + '\n');
-        for (const Difference& d : c.differences)
-            writeOut("    " + DifferenceInWords(d, c.entry, vocabulary) + '\n');
-    }
+    if (fitted)
+        writeOut(MovesInWords(reading, *fitted, vocabulary));
     const int written = finishOutput();
-    return written == EXIT_SUCCESS ? kNoMatch : written;
+    return written == EXIT_SUCCESS && found.matches.empty() ? kNoMatch : written;
 }
 
 // Whether Qt has a display to open the window on: one named in the environment, or a platform
@@ -636,8 +666,19 @@ int answer(int argc, char* argv[], const QStringList& arguments, const Translati
     if (int(list) + int(!shows.isEmpty()) + int(identifying) > 1)
         return badCommandLine(QCoreApplication::translate(
             "orvex::CommandLine", "--list, --show and --identify do not go together"));
+    if (parser.isSet(options.fit) && !identifying)
+        return badCommandLine(QCoreApplication::translate(
+            "orvex::CommandLine", "--fit goes with --identify: the board's jumpers, then the "
+                                  "processor to be fitted"));
+    if (parser.values(options.fit).size() > 1)
+        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
+                                                          "--fit takes one processor, given %1 "
+                                                          "times")
+                                  .arg(parser.values(options.fit).size()));
     if (identifying)
-        return identify(parser.positionalArguments());
+        return identify(parser.positionalArguments(),
+                        parser.isSet(options.fit) ? std::optional(parser.value(options.fit))
+                                                  : std::nullopt);
     if (shows.size() > 1)
         return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
                                                           "--show takes one processor, given %1 "
