@@ -153,6 +153,13 @@ std::string DifferenceInWords(const Difference& d, std::size_t entry, const Voca
                         ProcessorName(CpuCatalogue.at(entry).text)});
 }
 
+std::string DifferenceInWords(const Difference& d, const Vocabulary& v)
+{
+    return FillPattern(v[Phrase::DifferenceUnder],
+                       {JumperName(d.jumper), CapsInWords(d.jumper, d.onBoard, v),
+                        CapsInWords(d.jumper, d.forEntry, v)});
+}
+
 std::string FixedDifferenceInWords(const Difference& d, const Vocabulary& v)
 {
     if (d.jumper == Jumper::JP4 && d.onBoard == kOn23)

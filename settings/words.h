@@ -74,9 +74,10 @@ enum class Phrase : std::uint8_t {
     TakeCapsOffPins,
     MovesFor,     ///< before the moves: %1 the processor
     NothingToMove, ///< %1 the processor
+    DifferenceUnder, ///< a difference beneath the processor's name: %1 jumper, %2 board, %3 chart
 };
 
-inline constexpr std::size_t kPhraseCount = static_cast<std::size_t>(Phrase::NothingToMove) + 1;
+inline constexpr std::size_t kPhraseCount = static_cast<std::size_t>(Phrase::DifferenceUnder) + 1;
 
 // clang-format off
 /// The English of every phrase, each with its note to the translators.
@@ -171,6 +172,9 @@ inline constexpr std::array<PhraseText, kPhraseCount> EnglishPhrases = {{
     JumperPhrase("orvex::JumperWords", "To set this board for %1:"),
     //: No move needed: %1 the processor to be fitted.
     JumperPhrase("orvex::JumperWords", "This board is set for %1 already: nothing to move."),
+    //: A jumper that differs, beneath the processor's name: %1 the jumper, %2 its caps on the
+    //: user's board, %3 the caps the chart gives that processor.
+    JumperPhrase("orvex::JumperWords", "%1: %2 on this board, %3 in the chart"),
 }};
 // clang-format on
 
@@ -228,6 +232,10 @@ struct JumperInWords {
 /// "JP3: closed on this board, open for INTEL PENTIUM 100 MHz (3.3v)" (the processor's name
 /// as `ProcessorName` gives it).
 [[nodiscard]] std::string DifferenceInWords(const Difference& d, std::size_t entry,
+                                            const Vocabulary& v = EnglishWords());
+
+/// The same beneath the processor's name: "JP3: closed on this board, open in the chart".
+[[nodiscard]] std::string DifferenceInWords(const Difference& d,
                                             const Vocabulary& v = EnglishWords());
 
 /// A fixed jumper found out of place, as a warning: "Warning: JP4 on 2-3 clears the CMOS

@@ -735,9 +735,16 @@ void TestCommandLine::identifyFlood()
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         e.remove(QString::fromLatin1(name));
     p.setProcessEnvironment(e);
+#ifdef ORVEX_SANITIZED
+    // Built with AddressSanitizer, whose shadow memory no limit of address space leaves room
+    // for: the flood is stopped all the same, without the limit.
+    const QString limit;
+#else
+    const QString limit = QStringLiteral("ulimit -v 150000; ");
+#endif
     p.start(QStringLiteral("sh"),
             {QStringLiteral("-c"),
-             source + QStringLiteral(" | (ulimit -v 150000; exec \"$0\" --identify -)"),
+             source + QStringLiteral(" | (") + limit + QStringLiteral("exec \"$0\" --identify -)"),
              program()});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QWheelEvent>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,6 +73,15 @@ QRgb colourAt(const QImage& board, const char* mark)
     return board.pixel(centre(mark).toPoint());
 }
 
+// How many of the 41 pin marks differ in colour between two pictures of the board.
+int differingPixelsOfPins(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (const Mark& m : kMarks)
+        n += colourAt(a, m.name) != colourAt(b, m.name);
+    return n;
+}
+
 // Pins whose colour is not the row's, one line each; empty when all 34 are right.
 QStringList wrongPins(const QImage& board, const QString& row)
 {
@@ -102,17 +113,14 @@ ReadingPanel* panelOf(const Shown& w)
     return w.window->findChild<ReadingPanel*>(QStringLiteral("reading"));
 }
 
-// The processors the answer's rows name (an exact match's row is its name; a nearest one's
-// lines each end "for NAME").
+// The processors the answer's rows name: each row's first line is a whole name (a nearest
+// one's differences follow on lines of their own).
 QList<int> namedEntries(const Shown& w, const QStringList& rows)
 {
     QList<int> named;
     for (const QString& row : rows)
         for (int entry = 0; entry < w.list()->count(); ++entry)
-            if (row == nameOf(w, entry)
-                || row.split(QLatin1Char('\n'))
-                       .constLast()
-                       .endsWith(QStringLiteral(" for ") + nameOf(w, entry)))
+            if (row.section(QLatin1Char('\n'), 0, 0) == nameOf(w, entry))
                 named << entry;
     return named;
 }
@@ -174,7 +182,9 @@ private slots:
     void showInListShowsTheProcessor();
     void leavingReturnsToTheChoice_data();
     void leavingReturnsToTheChoice();
-    void choiceInListEndsReading();
+    void choiceInListKeepsTheBoard_data();
+    void choiceInListKeepsTheBoard();
+    void undoAndRedo();
     void fixedJumperOutOfPlace();
     void keyboardReadsTheBoard();
     void screenReaderReadsTheBoard();
@@ -260,7 +270,7 @@ void TestReading::clicksReadTheBoard()
         QVERIFY2(panel->heading().contains(QLatin1String("no processor")),
                  qPrintable(panel->heading()));
         for (const QString& r : rows)
-            QCOMPARE(r.count(QLatin1Char('\n')) + 1, want.apart); // one line per jumper apart
+            QCOMPARE(r.count(QLatin1Char('\n')), want.apart); // the name, a line per jumper apart
     }
     // The list keeps the choice it had.
     QCOMPARE(w.list()->currentIndex(), start);
@@ -345,16 +355,92 @@ void TestReading::leavingReturnsToTheChoice()
     QTRY_VERIFY(!w.window->isVisible());
 }
 
-void TestReading::choiceInListEndsReading()
+// While a board is read, the list names the processor being fitted: a choice there, by the
+// mouse's wheel, the keys or Esc closing the opened list, keeps the board read and changes the
+// moves, which name each jumper the chart sets otherwise for that processor.
+void TestReading::choiceInListKeepsTheBoard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("set by code") << "code";
+    QTest::newRow("wheel over the list") << "wheel";
+    QTest::newRow("Down on the list") << "down";
+    QTest::newRow("Esc closing the opened list") << "escape";
+}
+
+void TestReading::choiceInListKeepsTheBoard()
+{
+    QFETCH(QString, how);
+    Shown w;
+    clickPin(w.board(), "v1jp3"); // entry 4 with JP3 open: setting 2's caps, entry 2's
+    const QImage before = w.image();
+    const QString row = settingRow(kEntrySetting[kFirstEntry]).replace(
+        QLatin1String("OO CC OO"), QLatin1String("OO OO OO"));
+    if (how == QLatin1String("code")) {
+        w.list()->setCurrentIndex(9);
+    } else if (how == QLatin1String("wheel")) {
+        QWheelEvent wheel(QPointF(20, 10), w.list()->mapToGlobal(QPointF(20, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(w.list(), &wheel);
+    } else if (how == QLatin1String("down")) {
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Down);
+    } else {
+        w.list()->showPopup();
+        QTRY_VERIFY(w.list()->view()->isVisible());
+        QTest::keyClick(w.list()->view(), Qt::Key_Down);
+        QTest::keyClick(w.list()->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.list()->view()->isVisible());
+    }
+    QVERIFY(w.window->readingMode()->active());
+    QVERIFY(panelOf(w)->isVisible());
+    QCOMPARE(differingPixelsOfPins(w.image(), before), 0);
+    const int fitted = w.list()->currentIndex();
+    QCOMPARE(w.window->readingMode()->fitted(), std::optional<std::size_t>(fitted));
+    // The moves: one line a jumper the chart sets otherwise for the processor fitted.
+    const QString target = settingRow(kEntrySetting[std::size_t(fitted)]);
+    QCOMPARE(panelOf(w)->moves().size(), jumpersApart(row, target));
+    if (jumpersApart(row, target) == 0)
+        QVERIFY2(panelOf(w)->movesHeading().contains(QLatin1String("nothing to move")),
+                 qPrintable(panelOf(w)->movesHeading()));
+    else
+        QCOMPARE(panelOf(w)->movesHeading(),
+                 QStringLiteral("To set this board for %1:").arg(nameOf(w, fitted)));
+    // Each jumper to move is marked on the drawing, and only those.
+    QStringList marked;
+    for (JumperControl* c : w.window->readingMode()->controls())
+        if (c->marked())
+            marked << c->text();
+    QStringList moved;
+    for (const QString& m : panelOf(w)->moves())
+        moved << m.section(QLatin1Char(':'), 0, 0);
+    QCOMPARE(marked, moved);
+}
+
+// Every change of the caps is undone by Ctrl+Z and done again by Ctrl+Shift+Z, and the menu
+// names the jumper; leaving the reading forgets them.
+void TestReading::undoAndRedo()
 {
     Shown w;
+    const QImage chart = w.image();
     clickPin(w.board(), "v1jp3");
+    clickPin(w.board(), "v3jp7");
+    const QImage twoClicks = w.image();
+    QAction* undo = w.window->findChild<QAction*>(QStringLiteral("undo"));
+    QAction* redo = w.window->findChild<QAction*>(QStringLiteral("redo"));
+    QVERIFY(undo && redo);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo JP7"));
+    QTest::keySequence(w.window.get(), QKeySequence::Undo);
+    QTest::keySequence(w.window.get(), QKeySequence::Undo);
+    QCOMPARE(differingPixelsOfPins(w.image(), chart), 0);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("Re&do JP3"));
+    QTest::keySequence(w.window.get(), QKeySequence::Redo);
+    QTest::keySequence(w.window.get(), QKeySequence::Redo);
+    QCOMPARE(differingPixelsOfPins(w.image(), twoClicks), 0);
     QVERIFY(w.window->readingMode()->active());
-    w.list()->setCurrentIndex(9);
-    QVERIFY(!w.window->readingMode()->active());
-    QVERIFY(!panelOf(w)->isVisible());
-    const QStringList wrong = wrongPins(w.image(), settingRow(kEntrySetting[9]));
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+    panelOf(w)->done();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
 }
 
 void TestReading::fixedJumperOutOfPlace()
@@ -364,11 +450,13 @@ void TestReading::fixedJumperOutOfPlace()
     clickPin(w.board(), "h3jp4");
     QCOMPARE(colourAt(w.image(), "h1jp4"), 0xFFFFFFFF);
     QCOMPARE(colourAt(w.image(), "h3jp4"), 0xFF808080);
-    const QStringList rows = panelOf(w)->rows();
-    QCOMPARE(rows.size(), 2);
-    QVERIFY2(rows.at(0).startsWith(QLatin1String("JP4: 2-3 on this board")),
-             qPrintable(rows.at(0)));
-    QCOMPARE(rows.at(1), nameOf(w, kFirstEntry));
+    // A warning apart, as the board's hint for JP4 says, not an entry of the answer.
+    QCOMPARE(panelOf(w)->rows(), QStringList{nameOf(w, kFirstEntry)});
+    QCOMPARE(panelOf(w)->warnings(),
+             QStringLiteral("Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on "
+                            "1-2 before the board is started."));
+    // And putting it back is a move.
+    QCOMPARE(panelOf(w)->moves(), QStringList{"JP4: move the cap from 2-3 to 1-2"});
 }
 
 void TestReading::keyboardReadsTheBoard()
@@ -556,7 +644,8 @@ void TestReading::copyWithListOpen()
 
 void TestReading::copyWhileReading()
 {
-    // The caps read, in the same words, one line per jumper: what `--identify -` reads back.
+    // The caps read, in the same words, one line per jumper: what `--identify -` reads back;
+    // then the answer and the moves, as `--identify - --fit` prints them.
     Shown w;
     clickPin(w.board(), "v1jp3");
     QGuiApplication::clipboard()->clear();
@@ -566,11 +655,28 @@ void TestReading::copyWhileReading()
     QString want = writtenOut(kFirstEntry);
     want = want.mid(want.indexOf(QLatin1Char('\n')) + 1);
     want.replace(QLatin1String("JP3   closed"), QLatin1String("JP3   open"));
+    want += QStringLiteral("3  %1\nTo set this board for %2:\nJP3: put a cap on\n")
+                .arg(nameOf(w, 2), nameOf(w, kFirstEntry));
     QCOMPARE(words, want);
     const QImage picture =
         qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData())
             .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(differingPixels(picture, windowPicture(w)), 0); // the answer included
+    // The window with the answer, but without the list: the board is not set for the
+    // processor it names until the moves are made.
+    const QRect list = w.list()->geometry();
+    QImage window = windowPicture(w);
+    QVERIFY(differingPixels(picture.copy(list), window.copy(list)) > 0);
+    QPainter blank(&window);
+    blank.drawImage(list.topLeft(), picture.copy(list));
+    blank.end();
+    QCOMPARE(differingPixels(picture, window), 0);
+    // Once the board is set for it, the list is in the picture again.
+    clickPin(w.board(), "v1jp3");
+    QTest::keyClick(w.window.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage setFor =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData())
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(differingPixels(setFor, windowPicture(w)), 0);
 }
 
 void TestReading::savePicture_data()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QShortcut>
+#include <QUndoStack>
 
 namespace orvex {
 namespace {
@@ -41,6 +42,23 @@ BoardMenu::BoardMenu(QWidget* window)
     // The desktop's other key for a context menu; the Menu key arrives as a context menu event.
     auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
     connect(shiftF10, &QShortcut::activated, this, &BoardMenu::popupForKeyboard);
+}
+
+void BoardMenu::addUndo(QUndoStack* stack)
+{
+    //: Undoes the last change of the caps while a board is read; the jumper's name follows.
+    QAction* undo = stack->createUndoAction(m_window, tr("&Undo"));
+    //: Does again the change of the caps undone; the jumper's name follows.
+    QAction* redo = stack->createRedoAction(m_window, tr("Re&do"));
+    undo->setObjectName(QStringLiteral("undo"));
+    redo->setObjectName(QStringLiteral("redo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    redo->setShortcuts(QKeySequence::Redo);
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutVisibleInContextMenu(true);
+        m_window->addAction(action);
+        addAction(action);
+    }
 }
 
 void BoardMenu::popupForKeyboard()

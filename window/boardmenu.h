@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+class QUndoStack;
+
 namespace orvex {
 
 class BoardMenu : public QMenu
@@ -19,6 +21,9 @@ public:
     QAction* const save;  ///< the picture as a PNG or PDF file (Ctrl+S)
     QAction* const print; ///< the picture printed, through the print dialog (Ctrl+P)
     QAction* const read;  ///< reading a board (checked while one is read)
+
+    /// Undo and Redo for the changes of `stack`, in the menu and as the window's shortcuts.
+    void addUndo(QUndoStack* stack);
 
     /// Opens the menu for the keyboard: at the focused control of the window.
     void popupForKeyboard();

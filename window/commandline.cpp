@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "answerwords.h"
 #include "catalogue.h"
 #include "reading.h"
 #include "translations.h"
@@ -266,12 +267,6 @@ int badCommandLine(const QString& message)
     return kBadCommandLine;
 }
 
-// "5  INTEL PENTIUM 133 MHz (3.3v)": the number --show takes, and the name.
-std::string listLine(std::size_t index, std::string_view gap = "  ")
-{
-    return std::to_string(index + 1) + std::string(gap)
-           + std::string(ProcessorName(CpuCatalogue[index].text));
-}
 
 // The processor an option names by its number or by words of its name ("--show 5",
 // "--fit K6 PR233"): its list index, or the status of the message that says why there is none.
@@ -522,30 +517,7 @@ int identify(const QStringList& words, const std::optional<QString>& fit)
                          : QCoreApplication::translate("orvex::CommandLine", "the arguments")));
 
     const Identification found = Identify(reading);
-    // JP4 or JP11 out of place: a warning with the answer, though no processor depends on them.
-    for (const Difference& d : found.fixedDifferences)
-        writeOut(FixedDifferenceInWords(d, vocabulary) + '\n');
-    if (!found.matches.empty()) {
-        for (std::size_t entry : found.matches)
-            writeOut(listLine(entry) + '\n');
-    } else {
-        const std::size_t away = found.nearest.front().differences.size();
-        writeOut((away == 1 ? QCoreApplication::translate("orvex::CommandLine",
-                                                          "No processor in the chart is set this "
-                                                          "way. The nearest, 1 jumper away:")
-                            : QCoreApplication::translate("orvex::CommandLine",
-                                                          "No processor in the chart is set this "
-                                                          "way. The nearest, %n jumpers away:",
-                                                          nullptr, int(away)))
-                 + QLatin1Char('\n'));
-        for (const Candidate& c : found.nearest) {
-            writeOut(listLine(c.entry) + '\n');
-            for (const Difference& d : c.differences)
-                writeOut("    " + DifferenceInWords(d, c.entry, vocabulary) + '\n');
-        }
-    }
-    if (fitted)
-        writeOut(MovesInWords(reading, *fitted, vocabulary));
+    writeOut(answerInWords(reading, found, fitted, vocabulary));
     const int written = finishOutput();
     return written == EXIT_SUCCESS && found.matches.empty() ? kNoMatch : written;
 }

@@ -1,5 +1,6 @@
 #include "orvexwindow.h"
 
+#include "answerwords.h"
 #include "boardaccessible.h"
 #include "boardcolours.h"
 #include "boardmenu.h"
@@ -154,6 +155,7 @@ OrvexWindow::OrvexWindow(QWidget* parent)
             [this] { m_printJob->pressWithDialog([this] { return pictureNow(); }); });
     // Reading a board: from the menu, or by a click on a pin, as a hand would move a cap.
     m_reading = new ReadingMode(this, m_view);
+    m_menu->addUndo(m_reading->undoStack());
     connect(m_menu->read, &QAction::triggered, this, [this](bool on) {
         if (on)
             startReading(true);
@@ -249,7 +251,11 @@ void OrvexWindow::keyPressEvent(QKeyEvent* event)
     // Exit is the cancel button: an Esc that nothing else took presses it. An open processor
     // list takes its own Esc to close, so that Esc does not end the program.
     if (event->matches(QKeySequence::Cancel)) {
-        m_cmdexit->click();
+        // While a board is read, Esc leaves the reading, not the program.
+        if (m_reading->active())
+            m_reading->done();
+        else
+            m_cmdexit->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -335,10 +341,11 @@ void OrvexWindow::setPinFill(std::string_view name, std::uint32_t bgr)
 
 void OrvexWindow::cbocpu_Click()
 {
-    // A choice in the list while a board is read ends the reading: the list's choice shows.
+    // While a board is read, the list names the processor being fitted: the board read stays,
+    // and the moves lead to the new choice.
     if (m_reading && m_reading->active()) {
-        m_reading->stop();
-        m_menu->read->setChecked(false);
+        m_reading->setFitted(m_cbocpu->currentIndex());
+        return;
     }
     const ShowResult result = ShowJumpers(*this);
     if (result == ShowResult::Shown)
@@ -369,10 +376,22 @@ PaintPicture OrvexWindow::pictureNow(qreal controlScale) const
     };
     std::vector<Control> controls;
     // While a board is read, its answer is part of the picture.
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_cbocpu), static_cast<QWidget*>(m_cmdprint),
-          static_cast<QWidget*>(m_cmdexit), static_cast<QWidget*>(m_reading->panel())}) {
+    // While a board is read, the list names the processor being fitted, for which the board
+    // is set only once the moves are made: the picture shows the list only when it is.
+    const auto setForFitted = [this] {
+        const Identification found = Identify(m_reading->reading());
+        return m_reading->fitted()
+               && std::find(found.matches.begin(), found.matches.end(), *m_reading->fitted())
+                      != found.matches.end();
+    };
+    // While a board is read, the jumpers to move are marked round their pins.
+    std::vector<QWidget*> shown = {m_cbocpu, m_cmdprint, m_cmdexit, m_reading->panel()};
+    for (JumperControl* jumper : m_reading->controls())
+        shown.push_back(jumper);
+    for (QWidget* control : shown) {
         if (control->isHidden())
+            continue;
+        if (control == m_cbocpu && m_reading->active() && !setForFitted())
             continue;
         QImage image(control->size() * kControlScale, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(kControlScale);
@@ -396,7 +415,11 @@ void OrvexWindow::copyShown()
     // these), and its picture as the window shows it (an image editor takes that).
     QString words;
     if (m_reading->active()) {
-        words = QString::fromStdString(ReadingAsLines(m_reading->reading(), JumperWords()));
+        // The caps read, as --identify reads them back, then its answer and --fit's moves.
+        const Vocabulary v = JumperWords();
+        const BoardReading& read = m_reading->reading();
+        words = QString::fromStdString(ReadingAsLines(read, v))
+                + answerInWords(read, Identify(read), m_reading->fitted(), v);
     } else {
         const int index = selectedIndex();
         const std::optional<std::int32_t> tag = entryTag(index);
@@ -433,6 +456,7 @@ void OrvexWindow::startReading(bool focusJumpers)
         for (Jumper j : AllJumpers)
             start[j] = IsFixed(j) ? FixedCaps(j) : kBare;
     }
+    m_reading->setFitted(index);
     m_reading->start(start, focusJumpers);
     m_menu->read->setChecked(true);
 }

@@ -14,15 +14,39 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUndoStack>
 
 #include <algorithm>
 
 namespace orvex {
 namespace {
 
-// The answer lies over the board's lower band, beside the legend: where the maker's name is
-// printed, below every jumper and connector.
-constexpr int kPanelLeft = 1560, kPanelTop = 5835, kPanelWidth = 6330, kPanelHeight = 1005;
+// The answer lies over the board's lower band, below every jumper and its caption: the
+// connectors' captions, the legend and the maker's name, which reading needs no more.
+constexpr int kPanelLeft = 60, kPanelTop = 5100, kPanelWidth = 7830, kPanelHeight = 1740;
+
+// The outline round a jumper to move: dark blue, 0xBBGGRR, which stands out at better than
+// 3:1 against the board's pale ground and its grey and white pins, under any colour scheme.
+constexpr std::uint32_t kMoveMark = 0xA00000;
+
+// One change of the caps read, as the undo stack keeps it.
+class CapsChange : public QUndoCommand
+{
+public:
+    CapsChange(ReadingMode* mode, BoardReading before, BoardReading after, const QString& what)
+        : QUndoCommand(what)
+        , m_mode(mode)
+        , m_before(before)
+        , m_after(after)
+    {}
+    void undo() override { m_mode->setReading(m_before); }
+    void redo() override { m_mode->setReading(m_after); }
+
+private:
+    ReadingMode* m_mode;
+    BoardReading m_before;
+    BoardReading m_after;
+};
 
 // The role of an answer row that names a list entry.
 constexpr int kEntryRole = Qt::UserRole;
@@ -61,14 +85,28 @@ void JumperControl::showCaps(Caps caps)
     setAccessibleDescription(inWords(CapsInWords(m_jumper, caps, JumperWords())));
 }
 
+void JumperControl::setMarked(bool marked)
+{
+    if (marked != m_marked) {
+        m_marked = marked;
+        update();
+    }
+}
+
 void JumperControl::paintEvent(QPaintEvent*)
 {
-    // Only the keyboard focus shows: the drawing beneath shows the caps.
-    if (!hasFocus())
+    // The keyboard focus and a jumper to move show: the drawing beneath shows the caps.
+    if (!hasFocus() && !m_marked)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (m_marked) {
+        painter.setPen(QPen(fromBgr(kMoveMark), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void JumperControl::keyPressEvent(QKeyEvent* event)
@@ -112,6 +150,9 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     : QFrame(parent)
     , m_heading(new QLabel(this))
     , m_answer(new QListWidget(this))
+    , m_warnings(new QLabel(this))
+    , m_movesHeading(new QLabel(this))
+    , m_moves(new QListWidget(this))
     //: A button beside the answer; its access key (&) apart from Done's.
     , m_show(new QPushButton(tr("Show in &List"), this))
     //: Leaves the reading of a board, back to the list's choice.
@@ -127,10 +168,28 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     m_heading->setTextFormat(Qt::PlainText);
     m_answer->setObjectName(QStringLiteral("readingAnswer"));
     m_answer->setAccessibleName(tr("Processors"));
-    m_answer->setWordWrap(false);
-    m_answer->setTextElideMode(Qt::ElideNone);
-    m_answer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every name whole: wrapped where it is long, never cut or scrolled sideways.
+    m_heading->setWordWrap(true);
+    for (QListWidget* list : {m_answer, m_moves}) {
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideNone);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list->setResizeMode(QListView::Adjust);
+    }
     m_heading->setBuddy(m_answer);
+    m_warnings->setObjectName(QStringLiteral("readingWarnings"));
+    m_warnings->setTextFormat(Qt::PlainText);
+    m_warnings->setWordWrap(true);
+    m_warnings->hide();
+    m_movesHeading->setObjectName(QStringLiteral("readingMovesHeading"));
+    m_movesHeading->setTextFormat(Qt::PlainText);
+    m_movesHeading->setWordWrap(true);
+    m_movesHeading->setBuddy(m_moves);
+    m_moves->setObjectName(QStringLiteral("readingMoves"));
+    m_moves->setAccessibleName(tr("Moves"));
+    m_moves->setSelectionMode(QAbstractItemView::NoSelection);
+    m_moves->setFocusPolicy(Qt::NoFocus);
     m_show->setObjectName(QStringLiteral("readingShow"));
     m_show->setToolTip(tr("Show this processor in the list, as a choice"));
     m_done->setObjectName(QStringLiteral("readingDone"));
@@ -142,6 +201,11 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     answer->setSpacing(1);
     answer->addWidget(m_heading);
     answer->addWidget(m_answer, 1);
+    answer->addWidget(m_warnings);
+    auto* moves = new QVBoxLayout;
+    moves->setSpacing(1);
+    moves->addWidget(m_movesHeading);
+    moves->addWidget(m_moves, 1);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);
     buttons->addWidget(m_show);
@@ -150,7 +214,8 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 3);
     layout->setSpacing(4);
-    layout->addLayout(answer, 1);
+    layout->addLayout(answer, 4);
+    layout->addLayout(moves, 3);
     layout->addLayout(buttons);
 
     connect(m_show, &QPushButton::clicked, this, &ReadingPanel::showCurrent);
@@ -177,30 +242,47 @@ void ReadingPanel::showAnswer(const Identification& answer)
         m_heading->setText(tr("Set for no processor in the chart."));
     }
 
-    m_answer->clear();
     const Vocabulary words = JumperWords();
-    // JP4 or JP11 out of place first: no processor moves them, and JP4 on 2-3 clears the CMOS.
-    for (const Difference& d : answer.fixedDifferences) {
-        auto* row = new QListWidgetItem(inWords(FixedDifferenceInWords(d, words)), m_answer);
-        row->setData(kEntryRole, -1);
-        row->setFlags(Qt::ItemIsEnabled);
-    }
+    // JP4 or JP11 out of place: a warning apart, for no processor moves them.
+    QStringList warnings;
+    for (const Difference& d : answer.fixedDifferences)
+        warnings << inWords(FixedDifferenceInWords(d, words));
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!warnings.isEmpty());
+
+    // Each processor by its whole name, what differs beneath it.
+    m_answer->clear();
     const auto addEntry = [this](std::size_t entry, const QString& text) {
         auto* row = new QListWidgetItem(text, m_answer);
         row->setData(kEntryRole, int(entry));
-        row->setToolTip(text);
         if (!m_answer->currentItem())
             m_answer->setCurrentItem(row);
     };
     for (std::size_t entry : answer.matches)
         addEntry(entry, nameOf(entry));
     for (const Candidate& c : answer.nearest) {
-        QStringList lines;
+        QStringList lines{nameOf(c.entry)};
         for (const Difference& d : c.differences)
-            lines << inWords(DifferenceInWords(d, c.entry, words));
+            lines << QStringLiteral("  ") + inWords(DifferenceInWords(d, words));
         addEntry(c.entry, lines.join(QLatin1Char('\n')));
     }
     m_show->setEnabled(m_answer->currentItem() != nullptr);
+}
+
+void ReadingPanel::showMoves(const BoardReading& r, std::size_t fitted)
+{
+    const Vocabulary words = JumperWords();
+    const QString name = nameOf(fitted);
+    const std::vector<Move> moves = MovesTo(r, fitted);
+    m_moves->clear();
+    if (moves.empty()) {
+        m_movesHeading->setText(
+            inWords(FillPattern(words[Phrase::NothingToMove], {name.toStdString()})));
+        return;
+    }
+    m_movesHeading->setText(inWords(FillPattern(words[Phrase::MovesFor], {name.toStdString()})));
+    for (const Move& m : moves)
+        new QListWidgetItem(inWords(MoveInWords(m, words)), m_moves);
 }
 
 QString ReadingPanel::heading() const
@@ -213,6 +295,24 @@ QStringList ReadingPanel::rows() const
     QStringList out;
     for (int i = 0; i < m_answer->count(); ++i)
         out << m_answer->item(i)->text();
+    return out;
+}
+
+QString ReadingPanel::warnings() const
+{
+    return m_warnings->text();
+}
+
+QString ReadingPanel::movesHeading() const
+{
+    return m_movesHeading->text();
+}
+
+QStringList ReadingPanel::moves() const
+{
+    QStringList out;
+    for (int i = 0; i < m_moves->count(); ++i)
+        out << m_moves->item(i)->text();
     return out;
 }
 
@@ -229,8 +329,8 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
     : QObject(window)
     , m_window(window)
     , m_view(view)
+    , m_undo(new QUndoStack(this))
     , m_panel(new ReadingPanel(window))
-    , m_escape(new QShortcut(QKeySequence::Cancel, window))
 {
     const QPoint board = view->geometry().topLeft();
     for (Jumper j : AllJumpers) {
@@ -247,7 +347,7 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
             const auto at = std::find(all.begin(), all.end(), now);
             BoardReading next = m_reading;
             next[j] = at == all.end() || at + 1 == all.end() ? all.front() : *(at + 1);
-            setReading(next);
+            change(next, toQString(JumperName(j)));
         });
         connect(control, &JumperControl::pinTyped, this,
                 [this](const QString& mark) { click(mark.toLatin1().toStdString()); });
@@ -263,9 +363,6 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
     m_panel->hide();
     connect(m_panel, &ReadingPanel::showEntry, this, &ReadingMode::leave);
     connect(m_panel, &ReadingPanel::done, this, [this] { leave(-1); });
-    // While reading, Esc leaves the reading, not the program.
-    m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, [this] { leave(-1); });
 }
 
 void ReadingMode::start(const BoardReading& start, bool focusJumpers)
@@ -274,7 +371,7 @@ void ReadingMode::start(const BoardReading& start, bool focusJumpers)
     for (JumperControl* control : m_controls)
         control->show();
     m_panel->show();
-    m_escape->setEnabled(true);
+    m_undo->clear();
     setReading(start);
     if (focusJumpers)
         m_controls.front()->setFocus(Qt::OtherFocusReason);
@@ -284,7 +381,34 @@ void ReadingMode::click(std::string_view mark)
 {
     if (m_active)
         if (const PinMark* pin = FindPinMark(mark))
-            setReading(ClickMark(m_reading, *pin));
+            change(ClickMark(m_reading, *pin), toQString(JumperName(pin->jumper)));
+}
+
+void ReadingMode::change(const BoardReading& next, const QString& what)
+{
+    if (m_active && next != m_reading)
+        m_undo->push(new CapsChange(this, m_reading, next, what));
+}
+
+void ReadingMode::setFitted(int entry)
+{
+    m_fitted = entry >= 0 && std::size_t(entry) < kCpuCount ? std::optional(std::size_t(entry))
+                                                           : std::nullopt;
+    if (m_active)
+        showMoves();
+}
+
+void ReadingMode::showMoves()
+{
+    std::vector<Move> moves;
+    if (m_fitted) {
+        m_panel->showMoves(m_reading, *m_fitted);
+        moves = MovesTo(m_reading, *m_fitted);
+    }
+    for (JumperControl* control : m_controls)
+        control->setMarked(std::any_of(moves.begin(), moves.end(), [&](const Move& m) {
+            return m.jumper == control->jumper();
+        }));
 }
 
 void ReadingMode::stop()
@@ -292,10 +416,12 @@ void ReadingMode::stop()
     if (!m_active)
         return;
     m_active = false;
-    m_escape->setEnabled(false);
+    m_undo->clear();
     m_panel->hide();
-    for (JumperControl* control : m_controls)
+    for (JumperControl* control : m_controls) {
+        control->setMarked(false);
         control->hide();
+    }
     // JP4 and JP11 as the drawing always has them; the caller draws the list's choice.
     BoardReading fixed;
     for (Jumper j : AllJumpers)
@@ -315,6 +441,7 @@ void ReadingMode::setReading(const BoardReading& reading)
     for (JumperControl* control : m_controls)
         control->showCaps(reading[control->jumper()].value_or(kBare));
     m_panel->showAnswer(Identify(reading));
+    showMoves();
     BoardAccessible::jumpersChanged(m_view);
 }
 

@@ -3,7 +3,8 @@
 // Reading a board: the caps set on the drawing as they sit on the user's own board, jumper by
 // jumper (a click on a pin does what the hand does; the keyboard and a screen reader reach
 // each jumper as a control of its own), with the answer beneath: the processors a board set
-// that way is for, or the nearest and what differs.
+// that way is for, or the nearest and what differs, and the moves that set it for the
+// processor being fitted, the list's choice. Every change can be undone.
 
 #include "reading.h"
 
@@ -17,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QShortcut;
+class QUndoStack;
 
 namespace orvex {
 
@@ -34,6 +36,9 @@ public:
     JumperControl(Jumper jumper, QWidget* parent);
     Jumper jumper() const { return m_jumper; }
     void showCaps(Caps caps);
+    /// Marks the jumper on the drawing as one to move (an outline round its pins).
+    void setMarked(bool marked);
+    bool marked() const { return m_marked; }
 
 signals:
     /// A pin of this jumper named from the keyboard: the name of its mark ("v3jp7").
@@ -47,11 +52,13 @@ protected:
 
 private:
     Jumper m_jumper;
+    bool m_marked = false;
 };
 
 /// The answer to a reading, over the board's lower band: a line that says what was found, a
-/// list of the processors (each exact match, or each nearest one with its differences), "Show
-/// in List" and "Done".
+/// list of the processors (each exact match, or each nearest one with its differences beneath
+/// its name), a warning for JP4 or JP11 out of place, the moves to the processor being fitted,
+/// "Show in List" and "Done".
 class ReadingPanel : public QFrame
 {
     Q_OBJECT
@@ -59,9 +66,15 @@ class ReadingPanel : public QFrame
 public:
     explicit ReadingPanel(QWidget* parent);
     void showAnswer(const Identification& answer);
+    /// The moves from board `r` to entry `fitted` of the list.
+    void showMoves(const BoardReading& r, std::size_t fitted);
     /// The answer's first line and its rows, as shown (for the tests and a screen reader).
     QString heading() const;
     QStringList rows() const;
+    /// The warnings for JP4 or JP11, and the moves' heading and lines, as shown.
+    QString warnings() const;
+    QString movesHeading() const;
+    QStringList moves() const;
 
 signals:
     /// "Show in List" on the row of list entry `entry` (from 0).
@@ -73,6 +86,9 @@ private:
 
     QLabel* m_heading;
     QListWidget* m_answer;
+    QLabel* m_warnings;
+    QLabel* m_movesHeading;
+    QListWidget* m_moves;
     QPushButton* m_show;
     QPushButton* m_done;
 };
@@ -88,14 +104,26 @@ public:
 
     bool active() const { return m_active; }
     const BoardReading& reading() const { return m_reading; }
+    /// The processor being fitted: the list entry the moves lead to.
+    std::optional<std::size_t> fitted() const { return m_fitted; }
+    /// Every change of the caps while reading, to undo and redo.
+    QUndoStack* undoStack() const { return m_undo; }
     ReadingPanel* panel() const { return m_panel; }
     const std::vector<JumperControl*>& controls() const { return m_controls; }
 
     /// Starts reading with the caps of `start` on the board; with `focusJumpers`, the keyboard
     /// focus goes to JP1's control.
     void start(const BoardReading& start, bool focusJumpers);
+    /// The processor being fitted is now list entry `entry` (-1: none): the moves follow it.
+    void setFitted(int entry);
+    /// The caps of the board read become `next`, as one change to undo.
+    void change(const BoardReading& next, const QString& what);
+    /// Shows `reading` as the board read (what a change, its undo and its redo do).
+    void setReading(const BoardReading& reading);
     /// A click on the pin mark called `mark`.
     void click(std::string_view mark);
+    /// Leaves the reading for the list's own choice, as Done does (Esc, when no popup took it).
+    void done() { leave(-1); }
     /// Ends the mode quietly, the fixed jumpers drawn as always: the caller shows the list's
     /// choice.
     void stop();
@@ -106,16 +134,17 @@ signals:
     void finished(int entry);
 
 private:
-    void setReading(const BoardReading& reading);
+    void showMoves();
     void leave(int entry);
 
     QWidget* m_window;
     BoardView* m_view;
     BoardReading m_reading;
+    std::optional<std::size_t> m_fitted;
     bool m_active = false;
+    QUndoStack* m_undo;
     std::vector<JumperControl*> m_controls; ///< JP1 to JP11
     ReadingPanel* m_panel;
-    QShortcut* m_escape;
 };
 
 } // namespace orvex
