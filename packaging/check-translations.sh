@@ -38,8 +38,10 @@ state_check='
     id=$MSGEXEC_MSGID; str=$(cat)
     [[ $id == *JP* ]] || exit 0
     c=0; o=0
-    [[ $id =~ (^|[^[:alpha:]])closed([^[:alpha:]]|$) ]] && c=1
-    [[ $id =~ (^|[^[:alpha:]])open([^[:alpha:]]|$) ]] && o=1
+    # "open row E" among the moves is a verb, which a language may say otherwise than the state.
+    state=${id//open row/}
+    [[ $state =~ (^|[^[:alpha:]])closed([^[:alpha:]]|$) ]] && c=1
+    [[ $state =~ (^|[^[:alpha:]])open([^[:alpha:]]|$) ]] && o=1
     word() { if [[ $2 == [[:alpha:]]* && $LANG_CODE != ja ]]; then [[ $1 =~ (^|[^[:alpha:]])$2 ]]; else [[ $1 == *"$2"* ]]; fi; }
     has_c=0; has_o=0
     word "$str" "$CLOSED" && has_c=1

@@ -271,6 +271,17 @@ void TestReading::clicksReadTheBoard()
                  qPrintable(panel->heading()));
         for (const QString& r : rows)
             QCOMPARE(r.count(QLatin1Char('\n')), want.apart); // the name, a line per jumper apart
+        // The first, chosen one: the jumpers it differs in outlined on the drawing.
+        QStringList differing;
+        for (const QString& line : rows.front().split(QLatin1Char('\n')).mid(1))
+            differing << line.trimmed().section(QLatin1Char(':'), 0, 0);
+        QStringList outlined;
+        for (JumperControl* c : w.window->readingMode()->controls())
+            if (c->differs())
+                outlined << c->text();
+        std::sort(differing.begin(), differing.end());
+        std::sort(outlined.begin(), outlined.end());
+        QCOMPARE(outlined, differing);
     }
     // The list keeps the choice it had.
     QCOMPARE(w.list()->currentIndex(), start);
@@ -505,7 +516,8 @@ void TestReading::screenReaderReadsTheBoard()
     for (JumperControl* c : w.window->findChildren<JumperControl*>())
         jumpers.insert(c->objectName(), QAccessible::queryAccessibleInterface(c));
     QCOMPARE(jumpers.size(), 11);
-    // Each jumper a button named by the jumper, its caps in the chart's words.
+    // Each jumper one button, named by the jumper with its caps in the chart's words; its
+    // description the answer, so that a change is heard while the focus stays on the jumper.
     const ChartRow& chart = kChart[std::size_t(kEntrySetting[9] - 1)];
     const QList<QPair<QString, QString>> want = {
         {"JP1", QStringLiteral("pins %1 closed").arg(QLatin1String(chart.jp1))},
@@ -519,22 +531,37 @@ void TestReading::screenReaderReadsTheBoard()
         QAccessibleInterface* a = jumpers.value(name);
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a->role(), QAccessible::Button);
-        QCOMPARE(a->text(QAccessible::Name), name);
-        QCOMPARE(a->text(QAccessible::Description), words);
+        QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(": ") + words);
+        QCOMPARE(a->text(QAccessible::Description),
+                 QStringLiteral("This board is set for: ") + nameOf(w, 9));
         QVERIFY(a->state().focusable);
     }
+    // The picture does not list them again while they are buttons, and says it is read.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.board());
+    QCOMPARE(board->childCount(), 12); // the red help captions alone
+    for (int i = 0; i < board->childCount(); ++i)
+        QCOMPARE(board->child(i)->role(), QAccessible::StaticText); // no jumper's picture
+    QVERIFY2(board->text(QAccessible::Description).contains(QLatin1String("read")),
+             qPrintable(board->text(QAccessible::Description)));
+    // The answer is a panel.
+    QCOMPARE(QAccessible::queryAccessibleInterface(panelOf(w))->role(), QAccessible::Pane);
     // Its press action gives the jumper its next state: JP2 closed -> open.
     QAccessibleInterface* jp2 = jumpers.value("JP2");
     QVERIFY(jp2);
     QAccessibleActionInterface* press = jp2->actionInterface();
     QVERIFY(press);
     press->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(jumpers.value("JP2")->text(QAccessible::Description), QStringLiteral("open"));
+    QTRY_COMPARE(jumpers.value("JP2")->text(QAccessible::Name), QStringLiteral("JP2: open"));
+    // The new answer, told on the jumper that keeps the focus: JP2 open is entry 10's setting.
+    QCOMPARE(jumpers.value("JP2")->text(QAccessible::Description),
+             QStringLiteral("This board is set for: ") + nameOf(w, 10));
     QCOMPARE(colourAt(w.image(), "v1jp2"), 0xFFFFFFFF);
     // Outside the reading, no jumper control is there to reach.
     w.window->boardMenu()->read->trigger();
     for (JumperControl* c : w.window->findChildren<JumperControl*>())
         QVERIFY(!c->isVisible());
+    // And the picture's jumpers are back, in the list's choice.
+    QCOMPARE(board->childCount(), 11 + 12);
 }
 
 void TestReading::menuCommands_data()

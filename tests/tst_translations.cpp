@@ -465,9 +465,9 @@ private slots:
         QCOMPARE(wrong.status, 2);
         QCOMPARE(wrong.err, QStringLiteral("orvex: ")
                                 + ts.tr("orvex::CommandLine",
-                                        "--show %1: no processor has that number; the list runs "
-                                        "from 1 to %2 (see --list)")
-                                      .arg(QLatin1String("99"))
+                                        "%1 %2: no processor has that number; the list runs "
+                                        "from 1 to %3 (see --list)")
+                                      .arg(QLatin1String("--show"), QLatin1String("99"))
                                       .arg(31)
                                 + QLatin1Char('\n'));
     }

@@ -12,6 +12,10 @@
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
         <translation>Die Jumper für den gewählten Prozessor: graue Pins bekommen eine Jumper-Kappe.</translation>
     </message>
+    <message>
+        <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
+        <translation>Ihre Platine, wie Sie sie gelesen haben: die Jumper-Kappen jedes Jumpers setzen Sie mit seiner Schaltfläche.</translation>
+    </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
@@ -81,6 +85,16 @@
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
         <translation>Die Jumper-Kappen auf der Zeichnung so setzen wie auf Ihrer Platine und sehen, für welchen Prozessor sie eingestellt ist</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undoes the last change of the caps while a board is read; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>Does again the change of the caps undone; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -167,7 +181,9 @@
     </message>
     <message>
         <source>which</source>
-        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
+        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
+----------
+The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
         <translation>welcher</translation>
     </message>
     <message>
@@ -203,25 +219,6 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     <message>
         <source>write error</source>
         <translation>Schreibfehler</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation>--show %1: kein Prozessor hat diese Nummer; die Liste reicht von 1 bis %2 (siehe --list)</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation>--show %1: kein Prozessorname enthält diese Wörter (siehe --list)</translation>
-    </message>
-    <message numerus="yes">
-        <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation>
-            <numerusform>--show %1 passt auf %n Prozessor: %2; mehr vom Namen oder die Nummer angeben</numerusform>
-            <numerusform>--show %1 passt auf %n Prozessoren: %2; mehr vom Namen oder die Nummer angeben</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation>--show braucht einen Prozessor: seine Nummer von 1 bis %1 oder Wörter aus seinem Namen</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -330,6 +327,38 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>With --identify: the processor to be fitted (as --show takes it); prints the moves that set the board for it.</source>
+        <translation>Mit --identify: der einzusetzende Prozessor (wie --show ihn nimmt); gibt die Umstellungen aus, mit denen die Platine für ihn eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor has that number; the list runs from 1 to %3 (see --list)</source>
+        <extracomment>%1 the option (--show, --fit), %2 the number given, %3 the list&apos;s last number.</extracomment>
+        <translation>%1 %2: kein Prozessor hat diese Nummer; die Liste reicht von 1 bis %3 (siehe --list)</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor&apos;s name holds those words (see --list)</source>
+        <translation>%1 %2: kein Prozessorname enthält diese Wörter (siehe --list)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 fits %n processors: %3; give more of the name, or the number</source>
+        <translation>
+            <numerusform>%1 %2 passt auf %n Prozessor: %3; mehr vom Namen oder die Nummer angeben</numerusform>
+            <numerusform>%1 %2 passt auf %n Prozessoren: %3; mehr vom Namen oder die Nummer angeben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
+        <translation>%1 braucht einen Prozessor: seine Nummer von 1 bis %2 oder Wörter aus seinem Namen</translation>
+    </message>
+    <message>
+        <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
+        <translation>--fit gehört zu --identify: die Jumper der Platine, dann der einzusetzende Prozessor</translation>
+    </message>
+    <message>
+        <source>--fit takes one processor, given %1 times</source>
+        <translation>--fit nimmt einen Prozessor, angegeben %1-mal</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -386,11 +415,6 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
         <translation>%1: %2 auf dieser Platine, %3 für %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 on this board, %3 for every processor</source>
-        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>%1: %2 auf dieser Platine, %3 für jeden Prozessor</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -453,6 +477,102 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
         <translation>jumpern kappe kappen jumperkappe jumperkappen steckbrücke steckbrücken brücke brücken stift stifte stiften kontakt kontakte kontakten reihe reihen stellung einstellung positionen ist sind steht stehen sitzt sitzen liegt liegen gestellt eingestellt der die das den dem des ein eine einen einem einer auf am im in von zwischen mit</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
+        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
+        <translation>Achtung: %1 ist auf dieser Platine %2, aber für jeden Prozessor %3.</translation>
+    </message>
+    <message>
+        <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
+        <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
+        <translation>Achtung: JP4 auf 2-3 löscht die CMOS-Einstellungen; die Jumper-Kappe vor dem Start der Platine wieder auf 1-2 stecken.</translation>
+    </message>
+    <message>
+        <source>%1: move the cap from %2 to %3</source>
+        <extracomment>A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins (&quot;JP7: move the cap from 1-2 to 2-3&quot;).</extracomment>
+        <translation>%1: Jumper-Kappe von %2 auf %3 umsetzen</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on %2</source>
+        <extracomment>A move: a bare three-pin jumper takes a cap on %2 (&quot;2-3&quot;).</extracomment>
+        <translation>%1: Jumper-Kappe auf %2 stecken</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on</source>
+        <extracomment>A move: a bare two-pin jumper takes a cap.</extracomment>
+        <translation>%1: Jumper-Kappe aufstecken</translation>
+    </message>
+    <message>
+        <source>%1: take the cap off</source>
+        <extracomment>A move: the jumper&apos;s cap comes off.</extracomment>
+        <translation>%1: Jumper-Kappe abziehen</translation>
+    </message>
+    <message>
+        <source>%1: not read; set it to %2</source>
+        <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
+        <translation>%1: nicht gelesen; einstellen: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>moves</comment>
+        <extracomment>A move on JP9 or JP1: %2 lists what changes (&quot;close row D, open row B&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>close row %1</source>
+        <extracomment>JP9: a row to cap; %1 its letter.</extracomment>
+        <translation>Reihe %1 schließen</translation>
+    </message>
+    <message>
+        <source>close rows %1</source>
+        <extracomment>JP9: rows to cap; %1 their letters (&quot;B, D&quot;).</extracomment>
+        <translation>Reihen %1 schließen</translation>
+    </message>
+    <message>
+        <source>open row %1</source>
+        <extracomment>JP9: a row whose cap comes off.</extracomment>
+        <translation>Reihe %1 öffnen</translation>
+    </message>
+    <message>
+        <source>open rows %1</source>
+        <extracomment>JP9: rows whose caps come off.</extracomment>
+        <translation>Reihen %1 öffnen</translation>
+    </message>
+    <message>
+        <source>put a cap on pins %1</source>
+        <extracomment>JP1: a pair to cap; %1 its pins (&quot;5-6&quot;).</extracomment>
+        <translation>Jumper-Kappe auf Pins %1 stecken</translation>
+    </message>
+    <message>
+        <source>put caps on pins %1</source>
+        <extracomment>JP1: pairs to cap; %1 their pins (&quot;1-2, 5-6&quot;).</extracomment>
+        <translation>Jumper-Kappen auf Pins %1 stecken</translation>
+    </message>
+    <message>
+        <source>take the cap off pins %1</source>
+        <extracomment>JP1: a pair whose cap comes off.</extracomment>
+        <translation>Jumper-Kappe von Pins %1 abziehen</translation>
+    </message>
+    <message>
+        <source>take the caps off pins %1</source>
+        <extracomment>JP1: pairs whose caps come off.</extracomment>
+        <translation>Jumper-Kappen von Pins %1 abziehen</translation>
+    </message>
+    <message>
+        <source>To set this board for %1:</source>
+        <extracomment>Before the moves: %1 the processor to be fitted.</extracomment>
+        <translation>Diese Platine für %1 einstellen:</translation>
+    </message>
+    <message>
+        <source>This board is set for %1 already: nothing to move.</source>
+        <extracomment>No move needed: %1 the processor to be fitted.</extracomment>
+        <translation>Diese Platine ist schon für %1 eingestellt: nichts umzustecken.</translation>
+    </message>
+    <message>
+        <source>%1: %2 on this board, %3 in the chart</source>
+        <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
+        <translation>%1: %2 auf dieser Platine, %3 in der Tabelle</translation>
     </message>
 </context>
 <context>
@@ -611,6 +731,18 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     <message>
         <source>Set for no processor in the chart.</source>
         <translation>Für keinen Prozessor der Tabelle eingestellt.</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Umstellungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processors in all: scroll the list for every one</source>
+        <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
+        <translation>
+            <numerusform>%n Prozessor insgesamt: die Liste zeigt alle beim Blättern</numerusform>
+            <numerusform>%n Prozessoren insgesamt: die Liste zeigt alle beim Blättern</numerusform>
+        </translation>
     </message>
 </context>
 <context>

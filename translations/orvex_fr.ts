@@ -12,6 +12,10 @@
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
         <translation>Les cavaliers du processeur choisi&#xa0;: les broches grises reçoivent un cavalier.</translation>
     </message>
+    <message>
+        <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
+        <translation>Votre carte telle que vous l’avez lue : réglez chaque cavalier avec son bouton.</translation>
+    </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
@@ -81,6 +85,16 @@
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
         <translation>Placez les cavaliers sur le dessin comme sur votre carte, et voyez pour quel processeur elle est réglée</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undoes the last change of the caps while a board is read; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>Does again the change of the caps undone; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
@@ -167,7 +181,9 @@
     </message>
     <message>
         <source>which</source>
-        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
+        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
+----------
+The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
         <translation>processeur</translation>
     </message>
     <message>
@@ -203,25 +219,6 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     <message>
         <source>write error</source>
         <translation>erreur d&apos;écriture</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation>--show %1 : aucun processeur ne porte ce numéro ; la liste va de 1 à %2 (voir --list)</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation>--show %1 : aucun nom de processeur ne contient ces mots (voir --list)</translation>
-    </message>
-    <message numerus="yes">
-        <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation>
-            <numerusform>--show %1 correspond à %n processeur : %2 ; précisez le nom, ou donnez le numéro</numerusform>
-            <numerusform>--show %1 correspond à %n processeurs : %2 ; précisez le nom, ou donnez le numéro</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation>--show attend un processeur : son numéro, de 1 à %1, ou des mots de son nom</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -330,6 +327,38 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>With --identify: the processor to be fitted (as --show takes it); prints the moves that set the board for it.</source>
+        <translation>Avec --identify : le processeur à installer (tel que --show le prend) ; afficher les manipulations qui règlent la carte pour ce processeur.</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor has that number; the list runs from 1 to %3 (see --list)</source>
+        <extracomment>%1 the option (--show, --fit), %2 the number given, %3 the list&apos;s last number.</extracomment>
+        <translation>%1 %2 : aucun processeur ne porte ce numéro ; la liste va de 1 à %3 (voir --list)</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor&apos;s name holds those words (see --list)</source>
+        <translation>%1 %2 : aucun nom de processeur ne contient ces mots (voir --list)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 fits %n processors: %3; give more of the name, or the number</source>
+        <translation>
+            <numerusform>%1 %2 correspond à %n processeur : %3 ; précisez le nom, ou donnez le numéro</numerusform>
+            <numerusform>%1 %2 correspond à %n processeurs : %3 ; précisez le nom, ou donnez le numéro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
+        <translation>%1 attend un processeur : son numéro, de 1 à %2, ou des mots de son nom</translation>
+    </message>
+    <message>
+        <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
+        <translation>--fit va avec --identify : les cavaliers de la carte, puis le processeur à installer</translation>
+    </message>
+    <message>
+        <source>--fit takes one processor, given %1 times</source>
+        <translation>--fit prend un seul processeur, donné %1 fois</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -386,11 +415,6 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
         <translation>%1 : %2 sur cette carte, %3 pour %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 on this board, %3 for every processor</source>
-        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>%1 : %2 sur cette carte, %3 pour tout processeur</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -453,6 +477,102 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
         <translation>cavalier cavaliers capuchon capuchons broche broches picot picots contact contacts rangée rangées ligne lignes réglage état positions est sont se trouve trouvent réglé réglée réglés réglées le la les un une des du de sur entre en au aux</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
+        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
+        <translation>Attention : %1 est %2 sur cette carte, mais %3 pour tout processeur.</translation>
+    </message>
+    <message>
+        <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
+        <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
+        <translation>Attention : JP4 sur 2-3 efface les réglages du CMOS ; remettez son cavalier sur 1-2 avant de démarrer la carte.</translation>
+    </message>
+    <message>
+        <source>%1: move the cap from %2 to %3</source>
+        <extracomment>A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins (&quot;JP7: move the cap from 1-2 to 2-3&quot;).</extracomment>
+        <translation>%1 : déplacer le cavalier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on %2</source>
+        <extracomment>A move: a bare three-pin jumper takes a cap on %2 (&quot;2-3&quot;).</extracomment>
+        <translation>%1 : placer un cavalier sur %2</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on</source>
+        <extracomment>A move: a bare two-pin jumper takes a cap.</extracomment>
+        <translation>%1 : placer un cavalier</translation>
+    </message>
+    <message>
+        <source>%1: take the cap off</source>
+        <extracomment>A move: the jumper&apos;s cap comes off.</extracomment>
+        <translation>%1 : retirer le cavalier</translation>
+    </message>
+    <message>
+        <source>%1: not read; set it to %2</source>
+        <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
+        <translation>%1 : non lu ; réglage voulu : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>moves</comment>
+        <extracomment>A move on JP9 or JP1: %2 lists what changes (&quot;close row D, open row B&quot;).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>close row %1</source>
+        <extracomment>JP9: a row to cap; %1 its letter.</extracomment>
+        <translation>fermer la rangée %1</translation>
+    </message>
+    <message>
+        <source>close rows %1</source>
+        <extracomment>JP9: rows to cap; %1 their letters (&quot;B, D&quot;).</extracomment>
+        <translation>fermer les rangées %1</translation>
+    </message>
+    <message>
+        <source>open row %1</source>
+        <extracomment>JP9: a row whose cap comes off.</extracomment>
+        <translation>ouvrir la rangée %1</translation>
+    </message>
+    <message>
+        <source>open rows %1</source>
+        <extracomment>JP9: rows whose caps come off.</extracomment>
+        <translation>ouvrir les rangées %1</translation>
+    </message>
+    <message>
+        <source>put a cap on pins %1</source>
+        <extracomment>JP1: a pair to cap; %1 its pins (&quot;5-6&quot;).</extracomment>
+        <translation>placer un cavalier sur les broches %1</translation>
+    </message>
+    <message>
+        <source>put caps on pins %1</source>
+        <extracomment>JP1: pairs to cap; %1 their pins (&quot;1-2, 5-6&quot;).</extracomment>
+        <translation>placer des cavaliers sur les broches %1</translation>
+    </message>
+    <message>
+        <source>take the cap off pins %1</source>
+        <extracomment>JP1: a pair whose cap comes off.</extracomment>
+        <translation>retirer le cavalier des broches %1</translation>
+    </message>
+    <message>
+        <source>take the caps off pins %1</source>
+        <extracomment>JP1: pairs whose caps come off.</extracomment>
+        <translation>retirer les cavaliers des broches %1</translation>
+    </message>
+    <message>
+        <source>To set this board for %1:</source>
+        <extracomment>Before the moves: %1 the processor to be fitted.</extracomment>
+        <translation>Pour installer %1 sur cette carte :</translation>
+    </message>
+    <message>
+        <source>This board is set for %1 already: nothing to move.</source>
+        <extracomment>No move needed: %1 the processor to be fitted.</extracomment>
+        <translation>Cette carte est déjà réglée pour %1 : aucun cavalier à déplacer.</translation>
+    </message>
+    <message>
+        <source>%1: %2 on this board, %3 in the chart</source>
+        <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
+        <translation>%1 : %2 sur cette carte, %3 dans le tableau</translation>
     </message>
 </context>
 <context>
@@ -611,6 +731,18 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     <message>
         <source>Set for no processor in the chart.</source>
         <translation>Aucun processeur du tableau n&apos;a ce réglage.</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Manipulations</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processors in all: scroll the list for every one</source>
+        <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
+        <translation>
+            <numerusform>%n processeur en tout : faites défiler la liste pour tous les voir</numerusform>
+            <numerusform>%n processeurs en tout : faites défiler la liste pour tous les voir</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
         <translation>I jumper per il processore scelto: i pin grigi ricevono un ponticello.</translation>
     </message>
+    <message>
+        <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
+        <translation>La tua scheda come l’hai letta: imposta i ponticelli di ogni jumper con il suo pulsante.</translation>
+    </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
@@ -81,6 +85,16 @@
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
         <translation>Disponi i ponticelli sul disegno come sono sulla tua scheda e vedi per quale processore è impostata</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undoes the last change of the caps while a board is read; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>Does again the change of the caps undone; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Ripeti</translation>
     </message>
 </context>
 <context>
@@ -167,7 +181,9 @@
     </message>
     <message>
         <source>which</source>
-        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
+        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
+----------
+The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
         <translation>processore</translation>
     </message>
     <message>
@@ -203,25 +219,6 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     <message>
         <source>write error</source>
         <translation>errore di scrittura</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation>--show %1: nessun processore ha quel numero; l&apos;elenco va da 1 a %2 (vedi --list)</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation>--show %1: nessun nome di processore contiene quelle parole (vedi --list)</translation>
-    </message>
-    <message numerus="yes">
-        <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation>
-            <numerusform>--show %1 corrisponde a %n processore: %2; indica una parte più lunga del nome, o il numero</numerusform>
-            <numerusform>--show %1 corrisponde a %n processori: %2; indica una parte più lunga del nome, o il numero</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation>--show richiede un processore: il suo numero da 1 a %1, o parole del suo nome</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -330,6 +327,38 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>With --identify: the processor to be fitted (as --show takes it); prints the moves that set the board for it.</source>
+        <translation>Con --identify: il processore da montare (come lo accetta --show); mostra le operazioni che impostano la scheda per quel processore.</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor has that number; the list runs from 1 to %3 (see --list)</source>
+        <extracomment>%1 the option (--show, --fit), %2 the number given, %3 the list&apos;s last number.</extracomment>
+        <translation>%1 %2: nessun processore ha quel numero; l&apos;elenco va da 1 a %3 (vedi --list)</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor&apos;s name holds those words (see --list)</source>
+        <translation>%1 %2: nessun nome di processore contiene quelle parole (vedi --list)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 fits %n processors: %3; give more of the name, or the number</source>
+        <translation>
+            <numerusform>%1 %2 corrisponde a %n processore: %3; indica una parte più lunga del nome, o il numero</numerusform>
+            <numerusform>%1 %2 corrisponde a %n processori: %3; indica una parte più lunga del nome, o il numero</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
+        <translation>%1 richiede un processore: il suo numero da 1 a %2, o parole del suo nome</translation>
+    </message>
+    <message>
+        <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
+        <translation>--fit va con --identify: i jumper della scheda, poi il processore da montare</translation>
+    </message>
+    <message>
+        <source>--fit takes one processor, given %1 times</source>
+        <translation>--fit accetta un solo processore, indicato %1 volte</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -386,11 +415,6 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
         <translation>%1: %2 su questa scheda, %3 per %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 on this board, %3 for every processor</source>
-        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>%1: %2 su questa scheda, %3 per ogni processore</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -453,6 +477,102 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
         <translation>ponticello ponticelli cappuccio cappucci cappuccetto cappuccetti piedino piedini contatto contatti fila file riga righe posizione posizioni sono impostato impostata impostati impostate il lo la i gli le un una uno su sul sui sullo sulla sulle di del dei della delle da dal dai tra fra in è fino</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
+        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
+        <translation>Attenzione: %1 è %2 su questa scheda, ma %3 per ogni processore.</translation>
+    </message>
+    <message>
+        <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
+        <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
+        <translation>Attenzione: JP4 su 2-3 azzera le impostazioni della CMOS; rimettere il ponticello su 1-2 prima di avviare la scheda.</translation>
+    </message>
+    <message>
+        <source>%1: move the cap from %2 to %3</source>
+        <extracomment>A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins (&quot;JP7: move the cap from 1-2 to 2-3&quot;).</extracomment>
+        <translation>%1: spostare il ponticello da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on %2</source>
+        <extracomment>A move: a bare three-pin jumper takes a cap on %2 (&quot;2-3&quot;).</extracomment>
+        <translation>%1: inserire un ponticello su %2</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on</source>
+        <extracomment>A move: a bare two-pin jumper takes a cap.</extracomment>
+        <translation>%1: inserire un ponticello</translation>
+    </message>
+    <message>
+        <source>%1: take the cap off</source>
+        <extracomment>A move: the jumper&apos;s cap comes off.</extracomment>
+        <translation>%1: togliere il ponticello</translation>
+    </message>
+    <message>
+        <source>%1: not read; set it to %2</source>
+        <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
+        <translation>%1: non letto; impostarlo così: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>moves</comment>
+        <extracomment>A move on JP9 or JP1: %2 lists what changes (&quot;close row D, open row B&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>close row %1</source>
+        <extracomment>JP9: a row to cap; %1 its letter.</extracomment>
+        <translation>chiudere la fila %1</translation>
+    </message>
+    <message>
+        <source>close rows %1</source>
+        <extracomment>JP9: rows to cap; %1 their letters (&quot;B, D&quot;).</extracomment>
+        <translation>chiudere le file %1</translation>
+    </message>
+    <message>
+        <source>open row %1</source>
+        <extracomment>JP9: a row whose cap comes off.</extracomment>
+        <translation>aprire la fila %1</translation>
+    </message>
+    <message>
+        <source>open rows %1</source>
+        <extracomment>JP9: rows whose caps come off.</extracomment>
+        <translation>aprire le file %1</translation>
+    </message>
+    <message>
+        <source>put a cap on pins %1</source>
+        <extracomment>JP1: a pair to cap; %1 its pins (&quot;5-6&quot;).</extracomment>
+        <translation>inserire un ponticello sui pin %1</translation>
+    </message>
+    <message>
+        <source>put caps on pins %1</source>
+        <extracomment>JP1: pairs to cap; %1 their pins (&quot;1-2, 5-6&quot;).</extracomment>
+        <translation>inserire i ponticelli sui pin %1</translation>
+    </message>
+    <message>
+        <source>take the cap off pins %1</source>
+        <extracomment>JP1: a pair whose cap comes off.</extracomment>
+        <translation>togliere il ponticello dai pin %1</translation>
+    </message>
+    <message>
+        <source>take the caps off pins %1</source>
+        <extracomment>JP1: pairs whose caps come off.</extracomment>
+        <translation>togliere i ponticelli dai pin %1</translation>
+    </message>
+    <message>
+        <source>To set this board for %1:</source>
+        <extracomment>Before the moves: %1 the processor to be fitted.</extracomment>
+        <translation>Per montare %1 su questa scheda:</translation>
+    </message>
+    <message>
+        <source>This board is set for %1 already: nothing to move.</source>
+        <extracomment>No move needed: %1 the processor to be fitted.</extracomment>
+        <translation>Questa scheda è già impostata per %1: niente da spostare.</translation>
+    </message>
+    <message>
+        <source>%1: %2 on this board, %3 in the chart</source>
+        <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
+        <translation>%1: %2 su questa scheda, %3 nella tabella</translation>
     </message>
 </context>
 <context>
@@ -611,6 +731,18 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     <message>
         <source>Set for no processor in the chart.</source>
         <translation>Nessun processore della tabella ha questa impostazione.</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processors in all: scroll the list for every one</source>
+        <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
+        <translation>
+            <numerusform>%n processore in tutto: scorri l’elenco per vederli tutti</numerusform>
+            <numerusform>%n processori in tutto: scorri l’elenco per vederli tutti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
         <translation>選択したプロセッサーのジャンパ設定です。灰色のピンにジャンパキャップを挿します。</translation>
     </message>
+    <message>
+        <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
+        <translation>読み取ったお使いのボードです。各ジャンパのキャップはジャンパのボタンで設定します。</translation>
+    </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
@@ -81,6 +85,16 @@
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
         <translation>図のキャップをお使いのボードと同じように挿して、どのプロセッサー用の設定かを調べます</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undoes the last change of the caps while a board is read; the jumper&apos;s name follows.</extracomment>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>Does again the change of the caps undone; the jumper&apos;s name follows.</extracomment>
+        <translation>やり直し(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -167,7 +181,9 @@
     </message>
     <message>
         <source>which</source>
-        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
+        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
+----------
+The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
         <translation>プロセッサー</translation>
     </message>
     <message>
@@ -203,24 +219,6 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>write error</source>
         <translation>書き込みエラー</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation>--show %1: その番号のプロセッサーはありません。番号は 1 から %2 までです (--list を参照)</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation>--show %1: その語を名前に含むプロセッサーはありません (--list を参照)</translation>
-    </message>
-    <message numerus="yes">
-        <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation>
-            <numerusform>--show %1 に当てはまるプロセッサーが %n 個あります: %2。名前をもっと詳しく指定するか、番号を指定してください</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation>--show にはプロセッサーを指定してください: 1 から %1 までの番号か、名前に含まれる語</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -328,6 +326,37 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>With --identify: the processor to be fitted (as --show takes it); prints the moves that set the board for it.</source>
+        <translation>--identify で使用: 取り付けるプロセッサー (--show と同じ指定方法)。ボードをそのプロセッサー用に設定する手順を出力します。</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor has that number; the list runs from 1 to %3 (see --list)</source>
+        <extracomment>%1 the option (--show, --fit), %2 the number given, %3 the list&apos;s last number.</extracomment>
+        <translation>%1 %2: その番号のプロセッサーはありません。番号は 1 から %3 までです (--list を参照)</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor&apos;s name holds those words (see --list)</source>
+        <translation>%1 %2: その語を名前に含むプロセッサーはありません (--list を参照)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 fits %n processors: %3; give more of the name, or the number</source>
+        <translation>
+            <numerusform>%1 %2 に当てはまるプロセッサーが %n 個あります: %3。名前をもっと詳しく指定するか、番号を指定してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
+        <translation>%1 にはプロセッサーを指定してください: 1 から %2 までの番号か、名前に含まれる語</translation>
+    </message>
+    <message>
+        <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
+        <translation>--fit は --identify と一緒に使います: ボードのジャンパ、続いて取り付けるプロセッサー</translation>
+    </message>
+    <message>
+        <source>--fit takes one processor, given %1 times</source>
+        <translation>--fit に指定できるプロセッサーは一つですが、%1 回指定されています</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -384,11 +413,6 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
         <translation>%1: このボードでは %2、%4 では %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 on this board, %3 for every processor</source>
-        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>%1: このボードでは %2、すべてのプロセッサーで %3</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -451,6 +475,102 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
         <translation>ジャンパ ジャンパー ジャンパピン ジャンパーピン キャップ ジャンパキャップ ジャンパーキャップ ピン 列 番 間 位置 設定 状態 を に は の が で へ も する した して します しました している しています されている です にする にします まで し き</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
+        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
+        <translation>警告: %1 はこのボードでは %2 ですが、すべてのプロセッサーで %3 です。</translation>
+    </message>
+    <message>
+        <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
+        <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
+        <translation>警告: JP4 が 2-3 だと CMOS の設定がクリアされます。ボードを起動する前にキャップを 1-2 に戻してください。</translation>
+    </message>
+    <message>
+        <source>%1: move the cap from %2 to %3</source>
+        <extracomment>A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins (&quot;JP7: move the cap from 1-2 to 2-3&quot;).</extracomment>
+        <translation>%1: キャップを %2 から %3 に挿し替え</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on %2</source>
+        <extracomment>A move: a bare three-pin jumper takes a cap on %2 (&quot;2-3&quot;).</extracomment>
+        <translation>%1: キャップを %2 に取り付け</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on</source>
+        <extracomment>A move: a bare two-pin jumper takes a cap.</extracomment>
+        <translation>%1: キャップを取り付け</translation>
+    </message>
+    <message>
+        <source>%1: take the cap off</source>
+        <extracomment>A move: the jumper&apos;s cap comes off.</extracomment>
+        <translation>%1: キャップを取り外し</translation>
+    </message>
+    <message>
+        <source>%1: not read; set it to %2</source>
+        <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
+        <translation>%1: 読み取り不可。%2 に設定</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>moves</comment>
+        <extracomment>A move on JP9 or JP1: %2 lists what changes (&quot;close row D, open row B&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>close row %1</source>
+        <extracomment>JP9: a row to cap; %1 its letter.</extracomment>
+        <translation>列 %1 をショート</translation>
+    </message>
+    <message>
+        <source>close rows %1</source>
+        <extracomment>JP9: rows to cap; %1 their letters (&quot;B, D&quot;).</extracomment>
+        <translation>列 %1 をショート</translation>
+    </message>
+    <message>
+        <source>open row %1</source>
+        <extracomment>JP9: a row whose cap comes off.</extracomment>
+        <translation>列 %1 をオープン</translation>
+    </message>
+    <message>
+        <source>open rows %1</source>
+        <extracomment>JP9: rows whose caps come off.</extracomment>
+        <translation>列 %1 をオープン</translation>
+    </message>
+    <message>
+        <source>put a cap on pins %1</source>
+        <extracomment>JP1: a pair to cap; %1 its pins (&quot;5-6&quot;).</extracomment>
+        <translation>ピン %1 にキャップを取り付け</translation>
+    </message>
+    <message>
+        <source>put caps on pins %1</source>
+        <extracomment>JP1: pairs to cap; %1 their pins (&quot;1-2, 5-6&quot;).</extracomment>
+        <translation>ピン %1 にキャップを取り付け</translation>
+    </message>
+    <message>
+        <source>take the cap off pins %1</source>
+        <extracomment>JP1: a pair whose cap comes off.</extracomment>
+        <translation>ピン %1 のキャップを取り外し</translation>
+    </message>
+    <message>
+        <source>take the caps off pins %1</source>
+        <extracomment>JP1: pairs whose caps come off.</extracomment>
+        <translation>ピン %1 のキャップを取り外し</translation>
+    </message>
+    <message>
+        <source>To set this board for %1:</source>
+        <extracomment>Before the moves: %1 the processor to be fitted.</extracomment>
+        <translation>このボードを %1 用に設定するには:</translation>
+    </message>
+    <message>
+        <source>This board is set for %1 already: nothing to move.</source>
+        <extracomment>No move needed: %1 the processor to be fitted.</extracomment>
+        <translation>このボードは既に %1 用に設定されています。動かすキャップはありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2 on this board, %3 in the chart</source>
+        <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
+        <translation>%1: このボードでは %2、一覧表では %3</translation>
     </message>
 </context>
 <context>
@@ -608,6 +728,17 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>Set for no processor in the chart.</source>
         <translation>一覧表に該当するプロセッサーはありません。</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手順</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processors in all: scroll the list for every one</source>
+        <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
+        <translation>
+            <numerusform>合計 %n 個のプロセッサー: すべて見るには一覧をスクロールしてください</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
         <translation>Zworki dla wybranego procesora: na szare piny zakłada się zworkę.</translation>
     </message>
+    <message>
+        <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
+        <translation>Twoja płyta tak, jak ją odczytałeś: ustaw nasadki każdej zworki jej przyciskiem.</translation>
+    </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
@@ -81,6 +85,16 @@
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
         <translation>Ustaw zworki na rysunku tak, jak siedzą na twojej płycie, i zobacz, dla jakiego procesora jest ustawiona</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undoes the last change of the caps while a board is read; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>Does again the change of the caps undone; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Ponów</translation>
     </message>
 </context>
 <context>
@@ -167,7 +181,9 @@
     </message>
     <message>
         <source>which</source>
-        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
+        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
+----------
+The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
         <translation>procesor</translation>
     </message>
     <message>
@@ -203,26 +219,6 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     <message>
         <source>write error</source>
         <translation>błąd zapisu</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation>--show %1: żaden procesor nie ma tego numeru; lista obejmuje numery od 1 do %2 (zob. --list)</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation>--show %1: nazwa żadnego procesora nie zawiera tych słów (zob. --list)</translation>
-    </message>
-    <message numerus="yes">
-        <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation>
-            <numerusform>--show %1 pasuje do %n procesora: %2; podaj więcej słów z nazwy albo numer</numerusform>
-            <numerusform>--show %1 pasuje do %n procesorów: %2; podaj więcej słów z nazwy albo numer</numerusform>
-            <numerusform>--show %1 pasuje do %n procesorów: %2; podaj więcej słów z nazwy albo numer</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation>--show wymaga procesora: jego numeru od 1 do %1 albo słów z jego nazwy</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -332,6 +328,39 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>With --identify: the processor to be fitted (as --show takes it); prints the moves that set the board for it.</source>
+        <translation>Z --identify: montowany procesor (tak jak przyjmuje go --show); wypisuje czynności, które ustawią płytę dla tego procesora.</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor has that number; the list runs from 1 to %3 (see --list)</source>
+        <extracomment>%1 the option (--show, --fit), %2 the number given, %3 the list&apos;s last number.</extracomment>
+        <translation>%1 %2: żaden procesor nie ma tego numeru; lista obejmuje numery od 1 do %3 (zob. --list)</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor&apos;s name holds those words (see --list)</source>
+        <translation>%1 %2: nazwa żadnego procesora nie zawiera tych słów (zob. --list)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 fits %n processors: %3; give more of the name, or the number</source>
+        <translation>
+            <numerusform>%1 %2 pasuje do %n procesora: %3; podaj więcej słów z nazwy albo numer</numerusform>
+            <numerusform>%1 %2 pasuje do %n procesorów: %3; podaj więcej słów z nazwy albo numer</numerusform>
+            <numerusform>%1 %2 pasuje do %n procesorów: %3; podaj więcej słów z nazwy albo numer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
+        <translation>%1 wymaga procesora: jego numeru od 1 do %2 albo słów z jego nazwy</translation>
+    </message>
+    <message>
+        <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
+        <translation>--fit działa razem z --identify: zworki płyty, a potem montowany procesor</translation>
+    </message>
+    <message>
+        <source>--fit takes one processor, given %1 times</source>
+        <translation>--fit przyjmuje jeden procesor, a podano go %1 razy</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -388,11 +417,6 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
         <translation>%1: %2 na tej płycie, %3 dla %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 on this board, %3 for every processor</source>
-        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>%1: %2 na tej płycie, %3 dla każdego procesora</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -455,6 +479,102 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
         <translation>zworka zworki zworkę zworką zworce zworek zworkami zworkach nasadka nasadki nasadkę nasadką nasadce nasadek nasadkami jumpera jumperze jumpery jumperów piny pinach pinów pinami pinu pinie styk styki styku styków stykach stykami rząd rzędy rzędu rzędzie rzędów rzędach rzędami pozycja pozycji pozycję ustawienie ustawieniu jest są ustawiona ustawiony ustawione na między od przy w z</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
+        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
+        <translation>Uwaga: %1 jest %2 na tej płycie, ale %3 dla każdego procesora.</translation>
+    </message>
+    <message>
+        <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
+        <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
+        <translation>Uwaga: JP4 na 2-3 czyści ustawienia CMOS; przed uruchomieniem płyty przełóż zworkę z powrotem na 1-2.</translation>
+    </message>
+    <message>
+        <source>%1: move the cap from %2 to %3</source>
+        <extracomment>A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins (&quot;JP7: move the cap from 1-2 to 2-3&quot;).</extracomment>
+        <translation>%1: przełóż zworkę z %2 na %3</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on %2</source>
+        <extracomment>A move: a bare three-pin jumper takes a cap on %2 (&quot;2-3&quot;).</extracomment>
+        <translation>%1: załóż zworkę na %2</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on</source>
+        <extracomment>A move: a bare two-pin jumper takes a cap.</extracomment>
+        <translation>%1: załóż zworkę</translation>
+    </message>
+    <message>
+        <source>%1: take the cap off</source>
+        <extracomment>A move: the jumper&apos;s cap comes off.</extracomment>
+        <translation>%1: zdejmij zworkę</translation>
+    </message>
+    <message>
+        <source>%1: not read; set it to %2</source>
+        <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
+        <translation>%1: nieodczytana; ustaw tak: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>moves</comment>
+        <extracomment>A move on JP9 or JP1: %2 lists what changes (&quot;close row D, open row B&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>close row %1</source>
+        <extracomment>JP9: a row to cap; %1 its letter.</extracomment>
+        <translation>zewrzyj rząd %1</translation>
+    </message>
+    <message>
+        <source>close rows %1</source>
+        <extracomment>JP9: rows to cap; %1 their letters (&quot;B, D&quot;).</extracomment>
+        <translation>zewrzyj rzędy %1</translation>
+    </message>
+    <message>
+        <source>open row %1</source>
+        <extracomment>JP9: a row whose cap comes off.</extracomment>
+        <translation>rozewrzyj rząd %1</translation>
+    </message>
+    <message>
+        <source>open rows %1</source>
+        <extracomment>JP9: rows whose caps come off.</extracomment>
+        <translation>rozewrzyj rzędy %1</translation>
+    </message>
+    <message>
+        <source>put a cap on pins %1</source>
+        <extracomment>JP1: a pair to cap; %1 its pins (&quot;5-6&quot;).</extracomment>
+        <translation>załóż zworkę na piny %1</translation>
+    </message>
+    <message>
+        <source>put caps on pins %1</source>
+        <extracomment>JP1: pairs to cap; %1 their pins (&quot;1-2, 5-6&quot;).</extracomment>
+        <translation>załóż zworki na piny %1</translation>
+    </message>
+    <message>
+        <source>take the cap off pins %1</source>
+        <extracomment>JP1: a pair whose cap comes off.</extracomment>
+        <translation>zdejmij zworkę z pinów %1</translation>
+    </message>
+    <message>
+        <source>take the caps off pins %1</source>
+        <extracomment>JP1: pairs whose caps come off.</extracomment>
+        <translation>zdejmij zworki z pinów %1</translation>
+    </message>
+    <message>
+        <source>To set this board for %1:</source>
+        <extracomment>Before the moves: %1 the processor to be fitted.</extracomment>
+        <translation>Aby ustawić tę płytę dla %1:</translation>
+    </message>
+    <message>
+        <source>This board is set for %1 already: nothing to move.</source>
+        <extracomment>No move needed: %1 the processor to be fitted.</extracomment>
+        <translation>Ta płyta jest już ustawiona dla %1: nic nie trzeba przekładać.</translation>
+    </message>
+    <message>
+        <source>%1: %2 on this board, %3 in the chart</source>
+        <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
+        <translation>%1: %2 na tej płycie, %3 w tabeli</translation>
     </message>
 </context>
 <context>
@@ -614,6 +734,19 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     <message>
         <source>Set for no processor in the chart.</source>
         <translation>Ustawienie nie pasuje do żadnego procesora z tabeli.</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Czynności</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processors in all: scroll the list for every one</source>
+        <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
+        <translation>
+            <numerusform>%n procesor w sumie: przewiń listę, by zobaczyć wszystkie</numerusform>
+            <numerusform>%n procesory w sumie: przewiń listę, by zobaczyć wszystkie</numerusform>
+            <numerusform>%n procesorów w sumie: przewiń listę, by zobaczyć wszystkie</numerusform>
+        </translation>
     </message>
 </context>
 <context>

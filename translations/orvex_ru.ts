@@ -12,6 +12,10 @@
         <source>The jumpers for the selected processor: grey pins take a cap.</source>
         <translation>Перемычки для выбранного процессора: на серые контакты ставится джампер.</translation>
     </message>
+    <message>
+        <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
+        <translation>Ваша плата в том виде, как вы её считали: джамперы каждой перемычки задаются её кнопкой.</translation>
+    </message>
 </context>
 <context>
     <name>orvex::BoardHelp</name>
@@ -81,6 +85,16 @@
     <message>
         <source>Set the caps on the drawing as they sit on your board, and see which processor it is set for</source>
         <translation>Расставьте джамперы на рисунке так, как они стоят на вашей плате, и узнайте, на какой процессор она настроена</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Undoes the last change of the caps while a board is read; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>Does again the change of the caps undone; the jumper&apos;s name follows.</extracomment>
+        <translation>&amp;Вернуть</translation>
     </message>
 </context>
 <context>
@@ -167,7 +181,9 @@
     </message>
     <message>
         <source>which</source>
-        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.</extracomment>
+        <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
+----------
+The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
         <translation>процессор</translation>
     </message>
     <message>
@@ -203,26 +219,6 @@ orvex --show N | orvex --identify - снова называет процессо
     <message>
         <source>write error</source>
         <translation>ошибка записи</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor has that number; the list runs from 1 to %2 (see --list)</source>
-        <translation>--show %1: процессора с таким номером нет; список идёт от 1 до %2 (см. --list)</translation>
-    </message>
-    <message>
-        <source>--show %1: no processor&apos;s name holds those words (see --list)</source>
-        <translation>--show %1: ни одно название процессора не содержит этих слов (см. --list)</translation>
-    </message>
-    <message numerus="yes">
-        <source>--show %1 fits %n processors: %2; give more of the name, or the number</source>
-        <translation>
-            <numerusform>--show %1: подходит %n процессор: %2; укажите больше слов из названия или номер</numerusform>
-            <numerusform>--show %1: подходят %n процессора: %2; укажите больше слов из названия или номер</numerusform>
-            <numerusform>--show %1: подходят %n процессоров: %2; укажите больше слов из названия или номер</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--show needs a processor: its number from 1 to %1, or words from its name</source>
-        <translation>--show требуется процессор: его номер от 1 до %1 или слова из его названия</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -332,6 +328,39 @@ orvex --show N | orvex --identify - снова называет процессо
         <extracomment>%1: the line and what was expected for its jumper; %2: what is wrong with it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>With --identify: the processor to be fitted (as --show takes it); prints the moves that set the board for it.</source>
+        <translation>С --identify: устанавливаемый процессор (в том виде, в каком его принимает --show); выводит действия, которые настраивают плату для этого процессора.</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor has that number; the list runs from 1 to %3 (see --list)</source>
+        <extracomment>%1 the option (--show, --fit), %2 the number given, %3 the list&apos;s last number.</extracomment>
+        <translation>%1 %2: процессора с таким номером нет; список идёт от 1 до %3 (см. --list)</translation>
+    </message>
+    <message>
+        <source>%1 %2: no processor&apos;s name holds those words (see --list)</source>
+        <translation>%1 %2: ни одно название процессора не содержит этих слов (см. --list)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 fits %n processors: %3; give more of the name, or the number</source>
+        <translation>
+            <numerusform>%1 %2: подходит %n процессор: %3; укажите больше слов из названия или номер</numerusform>
+            <numerusform>%1 %2: подходят %n процессора: %3; укажите больше слов из названия или номер</numerusform>
+            <numerusform>%1 %2: подходят %n процессоров: %3; укажите больше слов из названия или номер</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
+        <translation>%1 требуется процессор: его номер от 1 до %2 или слова из его названия</translation>
+    </message>
+    <message>
+        <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
+        <translation>--fit используется вместе с --identify: перемычки платы, затем устанавливаемый процессор</translation>
+    </message>
+    <message>
+        <source>--fit takes one processor, given %1 times</source>
+        <translation>--fit принимает один процессор, а указан несколько раз: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -388,11 +417,6 @@ orvex --show N | orvex --identify - снова называет процессо
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
         <translation>%1: %2 на этой плате, %3 для %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 on this board, %3 for every processor</source>
-        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>%1: %2 на этой плате, %3 для любого процессора</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -455,6 +479,102 @@ orvex --show N | orvex --identify - снова называет процессо
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
         <translation>перемычка перемычки перемычке перемычку перемычкой перемычек перемычкам перемычками перемычках джампер джампера джамперы джампере джампером джамперов джамперам джамперами джамперах колпачок колпачка колпачки колпачку колпачком колпачке колпачков колпачками контакт контакта контакты контакту контактом контакте контактов контактам контактами контактах пин пина пины пину пином пине пинов пинам пинами пинах штырёк штырек штырька штырьки штырьков ряд ряда ряды ряду рядом ряде рядов рядам рядами рядах положение положении положения позиция позиции находится стоит стоят на между от</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
+        <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
+        <translation>Внимание: %1 на этой плате %2, но для любого процессора %3.</translation>
+    </message>
+    <message>
+        <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
+        <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
+        <translation>Внимание: JP4 на 2-3 сбрасывает настройки CMOS; перед запуском платы верните джампер на 1-2.</translation>
+    </message>
+    <message>
+        <source>%1: move the cap from %2 to %3</source>
+        <extracomment>A move to set the board for the processor fitted: %1 the jumper, %2 and %3 the pins (&quot;JP7: move the cap from 1-2 to 2-3&quot;).</extracomment>
+        <translation>%1: переставьте джампер с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on %2</source>
+        <extracomment>A move: a bare three-pin jumper takes a cap on %2 (&quot;2-3&quot;).</extracomment>
+        <translation>%1: наденьте джампер на %2</translation>
+    </message>
+    <message>
+        <source>%1: put a cap on</source>
+        <extracomment>A move: a bare two-pin jumper takes a cap.</extracomment>
+        <translation>%1: наденьте джампер</translation>
+    </message>
+    <message>
+        <source>%1: take the cap off</source>
+        <extracomment>A move: the jumper&apos;s cap comes off.</extracomment>
+        <translation>%1: снимите джампер</translation>
+    </message>
+    <message>
+        <source>%1: not read; set it to %2</source>
+        <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
+        <translation>%1: не считана; установите: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>moves</comment>
+        <extracomment>A move on JP9 or JP1: %2 lists what changes (&quot;close row D, open row B&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>close row %1</source>
+        <extracomment>JP9: a row to cap; %1 its letter.</extracomment>
+        <translation>замкните ряд %1</translation>
+    </message>
+    <message>
+        <source>close rows %1</source>
+        <extracomment>JP9: rows to cap; %1 their letters (&quot;B, D&quot;).</extracomment>
+        <translation>замкните ряды %1</translation>
+    </message>
+    <message>
+        <source>open row %1</source>
+        <extracomment>JP9: a row whose cap comes off.</extracomment>
+        <translation>разомкните ряд %1</translation>
+    </message>
+    <message>
+        <source>open rows %1</source>
+        <extracomment>JP9: rows whose caps come off.</extracomment>
+        <translation>разомкните ряды %1</translation>
+    </message>
+    <message>
+        <source>put a cap on pins %1</source>
+        <extracomment>JP1: a pair to cap; %1 its pins (&quot;5-6&quot;).</extracomment>
+        <translation>наденьте джампер на контакты %1</translation>
+    </message>
+    <message>
+        <source>put caps on pins %1</source>
+        <extracomment>JP1: pairs to cap; %1 their pins (&quot;1-2, 5-6&quot;).</extracomment>
+        <translation>наденьте джамперы на контакты %1</translation>
+    </message>
+    <message>
+        <source>take the cap off pins %1</source>
+        <extracomment>JP1: a pair whose cap comes off.</extracomment>
+        <translation>снимите джампер с контактов %1</translation>
+    </message>
+    <message>
+        <source>take the caps off pins %1</source>
+        <extracomment>JP1: pairs whose caps come off.</extracomment>
+        <translation>снимите джамперы с контактов %1</translation>
+    </message>
+    <message>
+        <source>To set this board for %1:</source>
+        <extracomment>Before the moves: %1 the processor to be fitted.</extracomment>
+        <translation>Чтобы настроить плату для %1:</translation>
+    </message>
+    <message>
+        <source>This board is set for %1 already: nothing to move.</source>
+        <extracomment>No move needed: %1 the processor to be fitted.</extracomment>
+        <translation>Эта плата уже настроена для %1: ничего переставлять не нужно.</translation>
+    </message>
+    <message>
+        <source>%1: %2 on this board, %3 in the chart</source>
+        <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
+        <translation>%1: %2 на этой плате, %3 в таблице</translation>
     </message>
 </context>
 <context>
@@ -614,6 +734,19 @@ orvex --show N | orvex --identify - снова называет процессо
     <message>
         <source>Set for no processor in the chart.</source>
         <translation>Такой настройки нет в таблице.</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Действия</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processors in all: scroll the list for every one</source>
+        <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
+        <translation>
+            <numerusform>%n процессор всего: прокрутите список, чтобы увидеть все</numerusform>
+            <numerusform>%n процессора всего: прокрутите список, чтобы увидеть все</numerusform>
+            <numerusform>%n процессоров всего: прокрутите список, чтобы увидеть все</numerusform>
+        </translation>
     </message>
 </context>
 <context>

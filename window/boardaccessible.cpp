@@ -17,12 +17,6 @@
 namespace orvex {
 namespace {
 
-bool capped(const Board& board, std::string_view pin)
-{
-    const std::optional<std::size_t> index = board.find(pin);
-    return index && board.fill(*index) == kClosedColour;
-}
-
 // Help captions in the board's stacking order; the table is constant, so find them once.
 const std::vector<std::size_t>& helpCaptions()
 {
@@ -73,7 +67,7 @@ public:
             if (t == QAccessible::Name)
                 return jumperName(m_index);
             if (t == QAccessible::Description || t == QAccessible::Value)
-                return jumperStateText(m_parent->board(), m_index);
+                return jumperStateText(m_parent->view()->state(), m_index);
             return {};
         }
         const Element& e = kElements[caption()];
@@ -103,8 +97,13 @@ private:
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("orvex::BoardView") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("orvex::BoardView"))
         return new BoardAccessible(static_cast<BoardView*>(object));
+    // The reading's answer: a panel of controls, not a frame drawn round them.
+    if (className == QLatin1String("orvex::ReadingPanel"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }
 
@@ -120,14 +119,11 @@ QString jumperName(int jumper)
     return toQString(JumperName(AllJumpers.at(std::size_t(jumper))));
 }
 
-QString jumperStateText(const Board& board, int jumper)
+QString jumperStateText(const BoardReading& shown, int jumper)
 {
-    // What the drawing shows, choice or reading alike, in the words of every other place.
-    MarkStates marks{};
-    for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
-        marks[i] = capped(board, AllPinMarks[i].name) ? PinState::Closed : PinState::Open;
+    // The state shown, choice or reading alike, in the words of every other place.
     const Jumper j = AllJumpers.at(std::size_t(jumper));
-    return QString::fromStdString(CapsInWords(j, ReadingOfMarks(marks)[j], JumperWords()));
+    return QString::fromStdString(CapsInWords(j, shown[j], JumperWords()));
 }
 
 BoardAccessible::BoardAccessible(BoardView* view)
@@ -152,28 +148,34 @@ const Board& BoardAccessible::board() const
     return view()->board();
 }
 
+int BoardAccessible::firstChild() const
+{
+    return view()->showsReading() ? jumperCount() : 0;
+}
+
 int BoardAccessible::childCount() const
 {
-    return jumperCount() + int(helpCaptions().size());
+    return jumperCount() + int(helpCaptions().size()) - firstChild();
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
+    const int part = index + firstChild();
     if (m_children.empty())
-        m_children.assign(std::size_t(childCount()), 0);
-    QAccessible::Id& id = m_children[std::size_t(index)];
+        m_children.assign(std::size_t(jumperCount() + int(helpCaptions().size())), 0);
+    QAccessible::Id& id = m_children[std::size_t(part)];
     if (!id)
-        id = QAccessible::registerAccessibleInterface(new BoardPart(this, index));
+        id = QAccessible::registerAccessibleInterface(new BoardPart(this, part));
     return QAccessible::accessibleInterface(id);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (std::size_t i = 0; i < m_children.size(); ++i)
+    for (std::size_t i = std::size_t(firstChild()); i < m_children.size(); ++i)
         if (m_children[i] && QAccessible::accessibleInterface(m_children[i]) == child)
-            return int(i);
+            return int(i) - firstChild();
     return -1;
 }
 
@@ -190,6 +192,10 @@ QString BoardAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         //: The board's picture, for a screen reader; ORVEX is the board's maker.
         return QCoreApplication::translate("orvex::BoardAccessible", "ORVEX board");
+    if (t == QAccessible::Description && view()->showsReading())
+        return QCoreApplication::translate(
+            "orvex::BoardAccessible",
+            "Your board as you read it: set each jumper's caps with the jumper's button.");
     if (t == QAccessible::Description)
         return QCoreApplication::translate(
             "orvex::BoardAccessible",
@@ -199,11 +205,21 @@ QString BoardAccessible::text(QAccessible::Text t) const
 
 void BoardAccessible::jumpersChanged(BoardView* view)
 {
+    if (view->showsReading())
+        return; // the jumpers' controls tell their own changes
     for (int i = 0; i < jumperCount(); ++i) {
         QAccessibleEvent event(view, QAccessible::DescriptionChanged);
         event.setChild(i);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void BoardAccessible::readingChanged(BoardView* view)
+{
+    QAccessibleEvent reorder(view, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+    QAccessibleEvent description(view, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 void BoardAccessible::install()

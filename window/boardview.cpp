@@ -58,11 +58,16 @@ std::optional<PinMark> BoardView::pinAt(QPointF pos) const
     return front;
 }
 
-void BoardView::showPin(std::string_view name, PinState state)
+void BoardView::paintPin(std::string_view name, std::uint32_t bgr)
 {
-    if (const std::optional<QRectF> box =
-            m_board.setFill(name, state == PinState::Closed ? kClosedColour : kOpenColour))
-        update(box->toAlignedRect());
+    if (const std::optional<QRectF> box = m_board.setFill(name, bgr))
+        update(box->toAlignedRect()); // coalesced into one repaint per change
+}
+
+void BoardView::setState(const BoardReading& shown, bool read)
+{
+    m_state = shown;
+    m_read = read;
 }
 
 QRectF BoardView::jumperBox(Jumper jumper) const

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "jumpers.h"
+#include "reading.h"
 
 #include <QWidget>
 
@@ -25,8 +26,14 @@ public:
 
     /// The pin mark under `pos` (design pixels): the front-most whose square holds it.
     std::optional<PinMark> pinAt(QPointF pos) const;
-    /// Draws the pin mark called `name` capped (grey) or bare (white), as a choice does.
-    void showPin(std::string_view name, PinState state);
+    /// Fills the pin mark called `name` with `bgr` (0xBBGGRR): the one way the pins change on
+    /// screen, for a choice and for a board read.
+    void paintPin(std::string_view name, std::uint32_t bgr);
+    /// The state the pins show, kept beside them: a chart setting, or a board read (`read`).
+    /// The screen reader reads it; nothing reads the pins' colours back.
+    void setState(const BoardReading& shown, bool read);
+    const BoardReading& state() const { return m_state; }
+    bool showsReading() const { return m_read; }
     /// The box round the pin marks of jumper `jumper` ("JP9"), in design pixels.
     QRectF jumperBox(Jumper jumper) const;
 
@@ -42,6 +49,8 @@ protected:
 
 private:
     Board m_board;
+    BoardReading m_state;
+    bool m_read = false;
 };
 
 } // namespace orvex

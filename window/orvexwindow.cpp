@@ -335,8 +335,7 @@ std::optional<std::int32_t> OrvexWindow::entryTag(int index) const
 
 void OrvexWindow::setPinFill(std::string_view name, std::uint32_t bgr)
 {
-    if (const std::optional<QRectF> box = m_view->board().setFill(name, bgr))
-        m_view->update(box->toAlignedRect()); // coalesced into one repaint per choice
+    m_view->paintPin(name, bgr);
 }
 
 void OrvexWindow::cbocpu_Click()
@@ -348,8 +347,11 @@ void OrvexWindow::cbocpu_Click()
         return;
     }
     const ShowResult result = ShowJumpers(*this);
-    if (result == ShowResult::Shown)
+    if (result == ShowResult::Shown) {
+        // The choice's setting, as its pins now show it (every tag shown has a row).
+        m_view->setState(*ReadingOfSetting(*GetSettingNumber(*entryTag(selectedIndex()))), false);
         BoardAccessible::jumpersChanged(m_view);
+    }
     if (result == ShowResult::TagOverflow)
         qWarning("orvex: the selected processor's tag does not fit in 16 bits; pins unchanged");
 }

@@ -82,7 +82,9 @@ JumperControl::JumperControl(Jumper jumper, QWidget* parent)
 
 void JumperControl::showCaps(Caps caps)
 {
-    setAccessibleDescription(inWords(CapsInWords(m_jumper, caps, JumperWords())));
+    // Its caps in its name: what a screen reader says first, and again at each change.
+    setAccessibleName(QStringLiteral("%1: %2").arg(
+        toQString(JumperName(m_jumper)), inWords(CapsInWords(m_jumper, caps, JumperWords()))));
 }
 
 void JumperControl::setMarked(bool marked)
@@ -93,14 +95,23 @@ void JumperControl::setMarked(bool marked)
     }
 }
 
+void JumperControl::setDiffers(bool differs)
+{
+    if (differs != m_differs) {
+        m_differs = differs;
+        update();
+    }
+}
+
 void JumperControl::paintEvent(QPaintEvent*)
 {
-    // The keyboard focus and a jumper to move show: the drawing beneath shows the caps.
-    if (!hasFocus() && !m_marked)
+    // The keyboard focus and the jumpers to move or that differ show: the drawing beneath
+    // shows the caps.
+    if (!hasFocus() && !m_marked && !m_differs)
         return;
     QPainter painter(this);
-    if (m_marked) {
-        painter.setPen(QPen(fromBgr(kMoveMark), 2));
+    if (m_marked || m_differs) {
+        painter.setPen(QPen(fromBgr(kMoveMark), 2, m_marked ? Qt::SolidLine : Qt::DashLine));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     if (hasFocus()) {
@@ -150,6 +161,7 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     : QFrame(parent)
     , m_heading(new QLabel(this))
     , m_answer(new QListWidget(this))
+    , m_count(new QLabel(this))
     , m_warnings(new QLabel(this))
     , m_movesHeading(new QLabel(this))
     , m_moves(new QListWidget(this))
@@ -178,6 +190,9 @@ ReadingPanel::ReadingPanel(QWidget* parent)
         list->setResizeMode(QListView::Adjust);
     }
     m_heading->setBuddy(m_answer);
+    m_count->setObjectName(QStringLiteral("readingCount"));
+    m_count->setTextFormat(Qt::PlainText);
+    m_count->hide();
     m_warnings->setObjectName(QStringLiteral("readingWarnings"));
     m_warnings->setTextFormat(Qt::PlainText);
     m_warnings->setWordWrap(true);
@@ -201,6 +216,7 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     answer->setSpacing(1);
     answer->addWidget(m_heading);
     answer->addWidget(m_answer, 1);
+    answer->addWidget(m_count);
     answer->addWidget(m_warnings);
     auto* moves = new QVBoxLayout;
     moves->setSpacing(1);
@@ -221,7 +237,9 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     connect(m_show, &QPushButton::clicked, this, &ReadingPanel::showCurrent);
     connect(m_answer, &QListWidget::itemActivated, this, &ReadingPanel::showCurrent);
     connect(m_answer, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        m_show->setEnabled(item && item->data(kEntryRole).toInt() >= 0);
+        const int entry = item ? item->data(kEntryRole).toInt() : -1;
+        m_show->setEnabled(entry >= 0);
+        emit entryChosen(entry);
     });
     connect(m_done, &QPushButton::clicked, this, &ReadingPanel::done);
 }
@@ -251,12 +269,14 @@ void ReadingPanel::showAnswer(const Identification& answer)
     m_warnings->setVisible(!warnings.isEmpty());
 
     // Each processor by its whole name, what differs beneath it.
+    m_answer->setCurrentItem(nullptr);
     m_answer->clear();
+    // The first row is the chosen one, highlighted; it becomes current only with the keyboard's
+    // focus, so that a screen reader is not sent into the list while the focus is on a jumper.
     const auto addEntry = [this](std::size_t entry, const QString& text) {
         auto* row = new QListWidgetItem(text, m_answer);
         row->setData(kEntryRole, int(entry));
-        if (!m_answer->currentItem())
-            m_answer->setCurrentItem(row);
+        row->setSelected(m_answer->count() == 1);
     };
     for (std::size_t entry : answer.matches)
         addEntry(entry, nameOf(entry));
@@ -266,7 +286,14 @@ void ReadingPanel::showAnswer(const Identification& answer)
             lines << QStringLiteral("  ") + inWords(DifferenceInWords(d, words));
         addEntry(c.entry, lines.join(QLatin1Char('\n')));
     }
-    m_show->setEnabled(m_answer->currentItem() != nullptr);
+    // More than the panel shows whole: how many, the list scrolls to them all.
+    const int count = m_answer->count();
+    //: Beneath the answer when it names more processors than it can show at once.
+    m_count->setText(tr("%n processors in all: scroll the list for every one", nullptr, count));
+    m_count->setVisible(count > 2);
+    const int first = count > 0 ? m_answer->item(0)->data(kEntryRole).toInt() : -1;
+    m_show->setEnabled(first >= 0);
+    emit entryChosen(first);
 }
 
 void ReadingPanel::showMoves(const BoardReading& r, std::size_t fitted)
@@ -316,9 +343,17 @@ QStringList ReadingPanel::moves() const
     return out;
 }
 
+QString ReadingPanel::summary() const
+{
+    const QListWidgetItem* first = m_answer->count() > 0 ? m_answer->item(0) : nullptr;
+    return first ? m_heading->text() + QLatin1Char(' ') + first->text().section(QLatin1Char('\n'), 0, 0)
+                 : m_heading->text();
+}
+
 void ReadingPanel::showCurrent()
 {
-    const QListWidgetItem* row = m_answer->currentItem();
+    const QListWidgetItem* row =
+        m_answer->currentItem() ? m_answer->currentItem() : m_answer->item(0);
     if (row && row->data(kEntryRole).toInt() >= 0)
         emit showEntry(row->data(kEntryRole).toInt());
 }
@@ -363,6 +398,14 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
     m_panel->hide();
     connect(m_panel, &ReadingPanel::showEntry, this, &ReadingMode::leave);
     connect(m_panel, &ReadingPanel::done, this, [this] { leave(-1); });
+    // The jumpers in which the answer's chosen processor differs from the board, outlined.
+    connect(m_panel, &ReadingPanel::entryChosen, this, [this](int entry) {
+        const BoardReading want = entry >= 0 ? ReadingOfEntry(std::size_t(entry)) : m_reading;
+        for (JumperControl* control : m_controls) {
+            const Jumper j = control->jumper();
+            control->setDiffers(!IsFixed(j) && m_reading[j] != want[j]);
+        }
+    });
 }
 
 void ReadingMode::start(const BoardReading& start, bool focusJumpers)
@@ -373,6 +416,7 @@ void ReadingMode::start(const BoardReading& start, bool focusJumpers)
     m_panel->show();
     m_undo->clear();
     setReading(start);
+    BoardAccessible::readingChanged(m_view);
     if (focusJumpers)
         m_controls.front()->setFocus(Qt::OtherFocusReason);
 }
@@ -417,9 +461,12 @@ void ReadingMode::stop()
         return;
     m_active = false;
     m_undo->clear();
+    m_view->setState(m_reading, false); // the caller shows the list's choice next
+    BoardAccessible::readingChanged(m_view);
     m_panel->hide();
     for (JumperControl* control : m_controls) {
         control->setMarked(false);
+        control->setDiffers(false);
         control->hide();
     }
     // JP4 and JP11 as the drawing always has them; the caller draws the list's choice.
@@ -429,19 +476,26 @@ void ReadingMode::stop()
             fixed[j] = FixedCaps(j);
     const MarkStates marks = MarksOf(fixed);
     for (std::size_t i = kPinCount; i < AllPinMarks.size(); ++i)
-        m_view->showPin(AllPinMarks[i].name, marks[i]);
+        m_view->paintPin(AllPinMarks[i].name,
+                         marks[i] == PinState::Closed ? kClosedColour : kOpenColour);
 }
 
 void ReadingMode::setReading(const BoardReading& reading)
 {
     m_reading = reading;
+    m_view->setState(reading, true);
     const MarkStates marks = MarksOf(reading);
     for (std::size_t i = 0; i < AllPinMarks.size(); ++i)
-        m_view->showPin(AllPinMarks[i].name, marks[i]);
+        m_view->paintPin(AllPinMarks[i].name,
+                         marks[i] == PinState::Closed ? kClosedColour : kOpenColour);
     for (JumperControl* control : m_controls)
         control->showCaps(reading[control->jumper()].value_or(kBare));
     m_panel->showAnswer(Identify(reading));
     showMoves();
+    // The answer, for a screen reader, on every jumper: the focus stays on the one changed.
+    const QString answer = m_panel->summary();
+    for (JumperControl* control : m_controls)
+        control->setAccessibleDescription(answer);
     BoardAccessible::jumpersChanged(m_view);
 }
 

@@ -39,6 +39,10 @@ public:
     /// Marks the jumper on the drawing as one to move (an outline round its pins).
     void setMarked(bool marked);
     bool marked() const { return m_marked; }
+    /// Marks the jumper as one in which the answer's chosen processor differs from the board
+    /// (a dashed outline, where it is not one to move).
+    void setDiffers(bool differs);
+    bool differs() const { return m_differs; }
 
 signals:
     /// A pin of this jumper named from the keyboard: the name of its mark ("v3jp7").
@@ -53,6 +57,7 @@ protected:
 private:
     Jumper m_jumper;
     bool m_marked = false;
+    bool m_differs = false;
 };
 
 /// The answer to a reading, over the board's lower band: a line that says what was found, a
@@ -73,6 +78,8 @@ public:
     QStringList rows() const;
     /// The warnings for JP4 or JP11, and the moves' heading and lines, as shown.
     QString warnings() const;
+    /// The heading and the first processor named, on one line: what a screen reader is told.
+    QString summary() const;
     QString movesHeading() const;
     QStringList moves() const;
 
@@ -80,12 +87,15 @@ signals:
     /// "Show in List" on the row of list entry `entry` (from 0).
     void showEntry(int entry);
     void done();
+    /// The answer's row of list entry `entry` became the chosen one (-1: none).
+    void entryChosen(int entry);
 
 private:
     void showCurrent();
 
     QLabel* m_heading;
     QListWidget* m_answer;
+    QLabel* m_count;
     QLabel* m_warnings;
     QLabel* m_movesHeading;
     QListWidget* m_moves;
