@@ -180,6 +180,8 @@ private slots:
     void clicksReadTheBoard();
     void showInListShowsTheProcessor_data();
     void showInListShowsTheProcessor();
+    void showInListTakesTheFirst_data();
+    void showInListTakesTheFirst();
     void leavingReturnsToTheChoice_data();
     void leavingReturnsToTheChoice();
     void choiceInListKeepsTheBoard_data();
@@ -325,6 +327,38 @@ void TestReading::showInListShowsTheProcessor()
     const QStringList wrong = wrongPins(w.image(), settingRow(kEntrySetting[std::size_t(entry)]));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.list()));
+}
+
+// With no row chosen, Show in List and Enter in the answer take the first, highlighted one.
+void TestReading::showInListTakesTheFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Show in List") << "button";
+    QTest::newRow("Enter in the answer") << "enter";
+}
+
+void TestReading::showInListTakesTheFirst()
+{
+    QFETCH(QString, how);
+    Shown w;
+    // JP10 capped and JP1 bare from entry 4: several nearest, the first highlighted.
+    for (const char* mark : {"v1jp10", "v2jp1", "v3jp1"})
+        clickPin(w.board(), mark);
+    const QList<int> want =
+        expectedFor("OCC CCO OCC OO CC OOCCCCOOCC CC CCO OOOOOO").entries;
+    QVERIFY(want.size() > 1);
+    auto* answer = w.window->findChild<QListWidget*>(QStringLiteral("readingAnswer"));
+    QVERIFY(answer);
+    QVERIFY(answer->item(0)->isSelected());
+    if (how == QLatin1String("button")) {
+        QTest::mouseClick(w.window->findChild<QPushButton*>(QStringLiteral("readingShow")),
+                          Qt::LeftButton);
+    } else {
+        answer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    QVERIFY(!w.window->readingMode()->active());
+    QCOMPARE(w.list()->currentIndex(), want.front());
 }
 
 void TestReading::leavingReturnsToTheChoice_data()
@@ -724,6 +758,10 @@ void TestReading::savePicture_data()
                                             << ""
                                             << "en_GB"
                                             << "595 x 842 pts (A4)";
+    QTest::newRow("BOARD.PDF in capitals: the page") << "BOARD.PDF"
+                                                     << ""
+                                                     << "en_GB"
+                                                     << "595 x 842 pts (A4)";
     QTest::newRow("no ending, PDF chosen, American: Letter") << "board"
                                                              << "PDF"
                                                              << "en_US"

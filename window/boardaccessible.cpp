@@ -102,7 +102,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (className == QLatin1String("orvex::BoardView"))
         return new BoardAccessible(static_cast<BoardView*>(object));
     // The reading's answer: a panel of controls, not a frame drawn round them.
-    if (className == QLatin1String("orvex::ReadingPanel"))
+    if (className == QLatin1String("orvex::ReadingPanel")
+        || (className == QLatin1String("QFrame")
+            && object->objectName() == QLatin1String("readingMovesPanel")))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }

@@ -387,7 +387,8 @@ PaintPicture OrvexWindow::pictureNow(qreal controlScale) const
                       != found.matches.end();
     };
     // While a board is read, the jumpers to move are marked round their pins.
-    std::vector<QWidget*> shown = {m_cbocpu, m_cmdprint, m_cmdexit, m_reading->panel()};
+    std::vector<QWidget*> shown = {m_cbocpu, m_cmdprint, m_cmdexit, m_reading->panel(),
+                                   m_reading->panel()->movesPanel()};
     for (JumperControl* jumper : m_reading->controls())
         shown.push_back(jumper);
     for (QWidget* control : shown) {

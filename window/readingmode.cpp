@@ -21,9 +21,11 @@
 namespace orvex {
 namespace {
 
-// The answer lies over the board's lower band, below every jumper and its caption: the
-// connectors' captions, the legend and the maker's name, which reading needs no more.
-constexpr int kPanelLeft = 60, kPanelTop = 5100, kPanelWidth = 7830, kPanelHeight = 1740;
+// The answer lies over the board's left part below JP4, where the slots, the BIOS and the legend
+// are, and the moves over the lower band right of it, below every jumper and its caption:
+// what reading needs no more.
+constexpr int kAnswerLeft = 60, kAnswerTop = 3900, kAnswerWidth = 4290, kAnswerHeight = 2940;
+constexpr int kMovesLeft = 4380, kMovesTop = 5100, kMovesWidth = 3510, kMovesHeight = 1740;
 
 // The outline round a jumper to move: dark blue, 0xBBGGRR, which stands out at better than
 // 3:1 against the board's pale ground and its grey and white pins, under any colour scheme.
@@ -159,20 +161,26 @@ void JumperControl::keyPressEvent(QKeyEvent* event)
 
 ReadingPanel::ReadingPanel(QWidget* parent)
     : QFrame(parent)
+    , m_movesPanel(new QFrame(parent))
     , m_heading(new QLabel(this))
     , m_answer(new QListWidget(this))
     , m_count(new QLabel(this))
     , m_warnings(new QLabel(this))
-    , m_movesHeading(new QLabel(this))
-    , m_moves(new QListWidget(this))
+    , m_movesHeading(new QLabel(m_movesPanel))
+    , m_moves(new QListWidget(m_movesPanel))
     //: A button beside the answer; its access key (&) apart from Done's.
-    , m_show(new QPushButton(tr("Show in &List"), this))
+    , m_show(new QPushButton(tr("Show in &List"), m_movesPanel))
     //: Leaves the reading of a board, back to the list's choice.
-    , m_done(new QPushButton(tr("&Done"), this))
+    , m_done(new QPushButton(tr("&Done"), m_movesPanel))
 {
     setObjectName(QStringLiteral("reading"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    m_movesPanel->setObjectName(QStringLiteral("readingMovesPanel"));
+    m_movesPanel->setFrameShape(QFrame::StyledPanel);
+    m_movesPanel->setAutoFillBackground(true);
+    //: The panel of the moves to the processor being fitted, for a screen reader.
+    m_movesPanel->setAccessibleName(tr("Moves"));
     setAccessibleName(tr("Your board"));
     setAccessibleDescription(tr("Click the pins on the board as the caps sit on yours: the "
                                 "processors a board set that way is for."));
@@ -212,27 +220,24 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     for (QPushButton* button : {m_show, m_done})
         button->setAutoDefault(true);
 
-    auto* answer = new QVBoxLayout;
+    auto* answer = new QVBoxLayout(this);
+    answer->setContentsMargins(4, 2, 4, 3);
     answer->setSpacing(1);
     answer->addWidget(m_heading);
     answer->addWidget(m_answer, 1);
     answer->addWidget(m_count);
     answer->addWidget(m_warnings);
-    auto* moves = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addStretch(1);
+    buttons->addWidget(m_show);
+    buttons->addWidget(m_done);
+    auto* moves = new QVBoxLayout(m_movesPanel);
+    moves->setContentsMargins(4, 2, 4, 3);
     moves->setSpacing(1);
     moves->addWidget(m_movesHeading);
     moves->addWidget(m_moves, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(2);
-    buttons->addWidget(m_show);
-    buttons->addWidget(m_done);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 3);
-    layout->setSpacing(4);
-    layout->addLayout(answer, 4);
-    layout->addLayout(moves, 3);
-    layout->addLayout(buttons);
+    moves->addLayout(buttons);
 
     connect(m_show, &QPushButton::clicked, this, &ReadingPanel::showCurrent);
     connect(m_answer, &QListWidget::itemActivated, this, &ReadingPanel::showCurrent);
@@ -310,6 +315,12 @@ void ReadingPanel::showMoves(const BoardReading& r, std::size_t fitted)
     m_movesHeading->setText(inWords(FillPattern(words[Phrase::MovesFor], {name.toStdString()})));
     for (const Move& m : moves)
         new QListWidgetItem(inWords(MoveInWords(m, words)), m_moves);
+}
+
+void ReadingPanel::setVisible(bool visible)
+{
+    QFrame::setVisible(visible);
+    m_movesPanel->setVisible(visible);
 }
 
 QString ReadingPanel::heading() const
@@ -394,7 +405,8 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
         });
         m_controls.push_back(control);
     }
-    m_panel->setGeometry(twipsBox(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight));
+    m_panel->setGeometry(twipsBox(kAnswerLeft, kAnswerTop, kAnswerWidth, kAnswerHeight));
+    m_panel->movesPanel()->setGeometry(twipsBox(kMovesLeft, kMovesTop, kMovesWidth, kMovesHeight));
     m_panel->hide();
     connect(m_panel, &ReadingPanel::showEntry, this, &ReadingMode::leave);
     connect(m_panel, &ReadingPanel::done, this, [this] { leave(-1); });

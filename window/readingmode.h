@@ -70,6 +70,11 @@ class ReadingPanel : public QFrame
 
 public:
     explicit ReadingPanel(QWidget* parent);
+    /// Shows or hides the answer and the moves' panel beside it together.
+    void setVisible(bool visible) override;
+    /// The moves, with Show in List and Done: a panel of its own beside the answer, in
+    /// `parent` too, placed by the caller.
+    QFrame* movesPanel() const { return m_movesPanel; }
     void showAnswer(const Identification& answer);
     /// The moves from board `r` to entry `fitted` of the list.
     void showMoves(const BoardReading& r, std::size_t fitted);
@@ -93,6 +98,7 @@ signals:
 private:
     void showCurrent();
 
+    QFrame* m_movesPanel;
     QLabel* m_heading;
     QListWidget* m_answer;
     QLabel* m_count;
