@@ -5,15 +5,20 @@
 // The expected words come from the translation files themselves (translations/orvex_XX.ts),
 // read here as a translator's tool reads them, never from the program's code.
 
+#include "boardmenu.h"
 #include "boardpoints.h"
 #include "reading.h"
+#include "readingmode.h"
 #include "sharing.h"
 #include "shownwindow.h"
 #include "translations.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyle>
@@ -23,6 +28,7 @@
 #include <QXmlStreamReader>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -311,6 +317,78 @@ private slots:
         QVERIFY(bothRows);
         QCOMPARE(orvex::CapsInWords(orvex::Jumper::JP9, *bothRows, words),
                  rowsIn(orvex::Phrase::RowsClosed, twoRows));
+    }
+
+    // Reading a board in every language, in its widest cases: every heading and warning shown
+    // whole, every word of a processor's name and of the moves narrower than its column (so
+    // that wrapping never cuts one), and the first processor named wholly in view.
+    void readingAnswerFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        languageRows();
+    }
+    void readingAnswerFits()
+    {
+        QFETCH(QString, language);
+        std::optional<InLanguage> in;
+        if (!language.isEmpty())
+            in.emplace(language);
+        ShownWindow shown;
+        shown.list()->setCurrentIndex(16); // CYRIX 6x86L 166+ ... Dual Voltages(2.8/3.3V )
+        shown.window->boardMenu()->read->trigger();
+        orvex::ReadingMode* mode = shown.window->readingMode();
+        QVERIFY(mode->active());
+        // The widest: a match of two; the nearest, two jumpers apart; JP4 and JP11 moved; many
+        // candidates; the longest names.
+        std::vector<orvex::BoardReading> cases;
+        cases.push_back(orvex::ReadingOfEntry(23)); // setting 18: two entries
+        orvex::BoardReading apart = orvex::ReadingOfEntry(16);
+        apart[orvex::Jumper::JP9] = orvex::Caps{0b00001};
+        apart[orvex::Jumper::JP10] = orvex::kBare;
+        cases.push_back(apart);
+        orvex::BoardReading moved = orvex::ReadingOfEntry(18);
+        moved[orvex::Jumper::JP4] = orvex::kOn23;
+        moved[orvex::Jumper::JP11] = orvex::kClosed;
+        cases.push_back(moved);
+        orvex::BoardReading many;
+        many[orvex::Jumper::JP9] = orvex::Caps{0b01110};
+        for (orvex::Jumper j : orvex::AllJumpers)
+            if (!many[j])
+                many[j] = orvex::ReadingOfEntry(20)[j];
+        cases.push_back(many);
+        const auto fits = [](QLabel* label) {
+            return !label->isVisible() || label->heightForWidth(label->width()) <= label->height();
+        };
+        const auto wordsFit = [](QListWidget* list) {
+            const QFontMetrics metrics(list->font());
+            for (int i = 0; i < list->count(); ++i)
+                for (const QString& word : list->item(i)->text().split(
+                         QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    if (metrics.horizontalAdvance(word) > list->viewport()->width() - 8)
+                        return false;
+            return true;
+        };
+        for (const orvex::BoardReading& r : cases) {
+            mode->change(r, QString());
+            QApplication::processEvents();
+            auto* heading = shown.window->findChild<QLabel*>(QStringLiteral("readingHeading"));
+            auto* answer = shown.window->findChild<QListWidget*>(QStringLiteral("readingAnswer"));
+            auto* warnings = shown.window->findChild<QLabel*>(QStringLiteral("readingWarnings"));
+            auto* movesHeading =
+                shown.window->findChild<QLabel*>(QStringLiteral("readingMovesHeading"));
+            auto* moves = shown.window->findChild<QListWidget*>(QStringLiteral("readingMoves"));
+            QVERIFY(heading && answer && warnings && movesHeading && moves);
+            QVERIFY2(fits(heading), qPrintable(heading->text()));
+            QVERIFY2(fits(warnings), qPrintable(warnings->text()));
+            QVERIFY2(fits(movesHeading), qPrintable(movesHeading->text()));
+            QVERIFY2(wordsFit(answer), qPrintable(answer->item(0)->text()));
+            QVERIFY(wordsFit(moves));
+            QVERIFY(answer->count() > 0);
+            const QRect first = answer->visualItemRect(answer->item(0));
+            QVERIFY2(first.top() >= 0 && first.bottom() < answer->viewport()->height(),
+                     qPrintable(answer->item(0)->text()));
+        }
     }
 
     // The real window in the language: its buttons with captions that fit and access keys

@@ -196,6 +196,9 @@ ReadingPanel::ReadingPanel(QWidget* parent)
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         list->setResizeMode(QListView::Adjust);
+        // The headings above take the lines they need; the lists scroll in what is left.
+        list->setMinimumHeight(list->fontMetrics().lineSpacing() * 2);
+        list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     }
     m_heading->setBuddy(m_answer);
     m_count->setObjectName(QStringLiteral("readingCount"));
