@@ -471,8 +471,8 @@ void TestReading::undoAndRedo()
     clickPin(w.board(), "v1jp3");
     clickPin(w.board(), "v3jp7");
     const QImage twoClicks = w.image();
-    QAction* undo = w.window->findChild<QAction*>(QStringLiteral("undo"));
-    QAction* redo = w.window->findChild<QAction*>(QStringLiteral("redo"));
+    auto* undo = w.window->findChild<QAction*>(QStringLiteral("undo"));
+    auto* redo = w.window->findChild<QAction*>(QStringLiteral("redo"));
     QVERIFY(undo && redo);
     QCOMPARE(undo->text(), QStringLiteral("&Undo JP7"));
     QTest::keySequence(w.window.get(), QKeySequence::Undo);

@@ -166,7 +166,7 @@ QAccessibleInterface* BoardAccessible::child(int index) const
         return nullptr;
     const int part = index + firstChild();
     if (m_children.empty())
-        m_children.assign(std::size_t(jumperCount() + int(helpCaptions().size())), 0);
+        m_children.assign(std::size_t(jumperCount()) + helpCaptions().size(), 0);
     QAccessible::Id& id = m_children[std::size_t(part)];
     if (!id)
         id = QAccessible::registerAccessibleInterface(new BoardPart(this, part));
@@ -175,7 +175,7 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (std::size_t i = std::size_t(firstChild()); i < m_children.size(); ++i)
+    for (auto i = std::size_t(firstChild()); i < m_children.size(); ++i)
         if (m_children[i] && QAccessible::accessibleInterface(m_children[i]) == child)
             return int(i) - firstChild();
     return -1;
