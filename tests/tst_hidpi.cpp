@@ -1,9 +1,14 @@
 // The window on a scaled screen (QT_SCALE_FACTOR): drawn as vectors at the device resolution.
 
+#include "boardmenu.h"
 #include "boardpoints.h"
 #include "orvexwindow.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace orvex;
@@ -18,9 +23,11 @@ private slots:
     void scaledWindow();
     void pinColoursAtScaledPlaces();
     void drawnAtDeviceResolution();
+    void savedAtTheScreensScale();
 
 private:
     double m_factor = 1.0;
+    OrvexWindow* shownWindow();
     QImage grabbed();
 };
 
@@ -30,14 +37,20 @@ void TestHiDpi::initTestCase()
     QVERIFY2(m_factor > 1.0, "run with QT_SCALE_FACTOR set, e.g. 2 or 1.5");
 }
 
-QImage TestHiDpi::grabbed()
+OrvexWindow* TestHiDpi::shownWindow()
 {
     static OrvexWindow* window = [] {
         auto* w = new OrvexWindow;
         w->show();
         return w;
     }();
-    if (!QTest::qWaitForWindowExposed(window))
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+QImage TestHiDpi::grabbed()
+{
+    OrvexWindow* window = shownWindow();
+    if (!window)
         return {};
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -79,6 +92,30 @@ void TestHiDpi::drawnAtDeviceResolution()
                 splitPairs += image.pixel(xx, yy) != image.pixel(xx + 1, yy);
         QVERIFY2(splitPairs > 2000, qPrintable(QString::number(splitPairs)));
     }
+}
+
+// Save Picture As writes a PNG at the screen's scale: the window's own pixels.
+void TestHiDpi::savedAtTheScreensScale()
+{
+    OrvexWindow* window = shownWindow();
+    QVERIFY(window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("board.png"));
+    QTimer::singleShot(0, [path] {
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr,
+            5000);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window->boardMenu()->save->trigger();
+    QTRY_VERIFY(QFile::exists(path));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), QSize(qRound(530 * m_factor), qRound(459 * m_factor)));
+    QImage window1 = grabbed();
+    window1.setDevicePixelRatio(1); // a file has pixels, not a scale
+    QCOMPARE(saved, window1);
 }
 
 QTEST_MAIN(TestHiDpi)

@@ -186,6 +186,7 @@ private slots:
     void leavingReturnsToTheChoice();
     void choiceInListKeepsTheBoard_data();
     void choiceInListKeepsTheBoard();
+    void movesForEveryPair();
     void undoAndRedo();
     void fixedJumperOutOfPlace();
     void keyboardReadsTheBoard();
@@ -460,6 +461,35 @@ void TestReading::choiceInListKeepsTheBoard()
     for (const QString& m : panelOf(w)->moves())
         moved << m.section(QLatin1Char(':'), 0, 0);
     QCOMPARE(marked, moved);
+}
+
+// The moves in the window, from a board set as the chart sets every setting to every processor
+// chosen in the list: a line for each jumper the chart sets otherwise, each outlined.
+void TestReading::movesForEveryPair()
+{
+    Shown w;
+    w.window->boardMenu()->read->trigger();
+    ReadingMode* mode = w.window->readingMode();
+    int pairs = 0;
+    for (int setting = 1; setting <= 29; ++setting) {
+        mode->change(*ReadingOfSetting(setting), QString());
+        for (int entry = 0; entry < w.list()->count(); ++entry) {
+            w.list()->setCurrentIndex(entry);
+            QVERIFY(mode->active());
+            const int apart =
+                jumpersApart(settingRow(setting), settingRow(kEntrySetting[std::size_t(entry)]));
+            const QStringList moves = panelOf(w)->moves();
+            QCOMPARE(moves.size(), apart);
+            int marked = 0;
+            for (JumperControl* c : mode->controls())
+                marked += c->marked();
+            QCOMPARE(marked, apart);
+            QCOMPARE(panelOf(w)->movesHeading().contains(QLatin1String("nothing to move")),
+                     apart == 0);
+            ++pairs;
+        }
+    }
+    QCOMPARE(pairs, 29 * 31);
 }
 
 // Every change of the caps is undone by Ctrl+Z and done again by Ctrl+Shift+Z, and the menu

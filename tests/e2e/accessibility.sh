@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A screen reader's view of the real program under a window manager (openbox), over the
 # AT-SPI accessibility bus as a desktop has it: the window, the processor list with the chosen
-# processor, Print and Exit, and the board's jumpers in words, which follow a new choice.
+# processor, Print and Exit, and the board's jumpers in words, which follow a new choice; while
+# a board is read, each jumper one button with its caps in its name and the answer in its
+# description, changed by a click.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -74,5 +76,32 @@ wait_until 5 _reads_last || fail "the accessibility tree does not name the new c
 expect_jumpers "after End" "${ENTRY_SETTING[30]}"
 ok "after a new choice it reads the new processor and its jumpers"
 
+# Reading: a click on JP3's pin caps it. The jumper's button says its caps and the answer, the
+# one that --identify gives for the board read; the picture lists the jumpers no more.
+PIN=v1jp3
+for m in "${PIN_MARKS[@]}"; do
+    set -- $m
+    if [[ $1 == "$PIN" ]]; then click_at "$(cx "$2" "$4")" "$(cy "$3" "$4")"; fi
+done
+# (--identify ends with status 1 when it names the nearest.)
+first=$({ "$PROG" --show 31 | sed 's/^JP3   open$/JP3   closed/' | "$PROG" --identify - || true; } |
+    grep -m 1 '^[0-9]' | sed 's/^[0-9]*  //')
+[[ -n $first ]] || fail "--identify named no processor for the board read"
+_reads_board() {
+    TREE=$(tree)
+    local line
+    line=$(grep -F '2|push button|JP3: closed|' <<<"$TREE" | head -n 1)
+    [[ -n $line && $line == *": $first" ]]
+}
+wait_until 5 _reads_board || fail "no button \"JP3: closed\" telling the answer ($first):
+$(grep -F 'push button' <<<"$TREE" | head -n 14)"
+has "reading" "2|push button|JP6: 2-3|$(grep -F '|JP3: closed|' <<<"$TREE" | cut -d'|' -f4)"
+grep -q '^3|image|JP' <<<"$TREE" && fail "the picture's jumpers are listed beside their buttons"
+grep -q '^2|panel|Your board|' <<<"$TREE" || fail "the answer is no panel:
+$(grep -v '^3|' <<<"$TREE" | head -n 20)"
+ok "while reading, each jumper is one button with its caps, and tells the answer after a click"
+
+press Escape
+wait_until 5 _reads_last || fail "Esc did not leave the reading"
 press Escape
 expect_exit "Esc" 1500

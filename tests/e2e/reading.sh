@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Reading a board in the real window: mouse clicks on the drawing's pins put caps on and take
 # them off as a hand would, and the board shows them in the chart's grey and white; the answer
-# appears over the board's lower band; Alt+L ("Show in List") shows the answer's processor in
-# the list; Shift+F10 opens the board's menu, whose "Read My Board" reads by keyboard (the arrow
+# appears over the board's left part; a notch of the wheel over the list changes the processor
+# being fitted and keeps the board read, and Ctrl+C copies the caps read, the answer and the
+# moves as `--identify - --fit` prints them; Alt+L ("Show in List") shows the answer's
+# processor in the list; Shift+F10 opens the board's menu, whose "Read My Board" reads by keyboard (the arrow
 # keys go from jumper to jumper, Space moves a cap); Esc leaves the reading for the list's
 # choice, and only then ends the program.
 set -euo pipefail
@@ -10,8 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 PROG=$1
 
-# The answer's place, over the board's lower band (window pixels: width x height + left + top).
-ANSWER_AREA="422x67+104+389"
+# The answer's place, over the board's left part below JP4 (window pixels: width x height + left
+# + top).
+ANSWER_AREA="286x196+4+260"
 band() { /usr/bin/convert "$1" -crop "$ANSWER_AREA" +repage -format '%#' info:; } # a checksum
 _answer_shown() { [[ $(band "$(shot "$WID" band)") != "$start_band" ]]; }
 _answer_gone() { [[ $(band "$(shot "$WID" band)") == "$start_band" ]]; }
@@ -56,6 +59,24 @@ click_pin v3jp6
 expect_setting "a second click on JP6's pin 3" 1
 shot "$WID" reading >/dev/null
 ok "a three-pin jumper's cap comes off and goes back on by clicks"
+# A notch of the wheel over the list: the next processor is the one being fitted (entry 5,
+# number 6); the board read stays as it was.
+xdotool mousemove --window "$WID" 200 20 click 5
+expect_setting "the wheel over the list while reading" 1
+wait_until 3 _answer_shown || fail "the wheel over the list ended the reading"
+ok "the wheel over the list keeps the board read"
+# Ctrl+C: the caps read, one line a jumper, then what --identify - --fit prints for them.
+command -v xclip >/dev/null || fail "xclip is not installed (tools/deps.sh)"
+press ctrl+c
+_copied() { xclip -o -selection clipboard >"$WORK/copied.txt" 2>/dev/null && [[ -s $WORK/copied.txt ]]; }
+wait_until 3 _copied || fail "Ctrl+C while reading put no words on the clipboard"
+head -n 11 "$WORK/copied.txt" >"$WORK/caps.txt"
+"$PROG" --identify - --fit 6 <"$WORK/caps.txt" >"$WORK/fit.txt" || true
+tail -n +12 "$WORK/copied.txt" >"$WORK/answer.txt"
+cmp -s "$WORK/answer.txt" "$WORK/fit.txt" ||
+    fail "the clipboard's answer is not --fit's: $(diff "$WORK/answer.txt" "$WORK/fit.txt" | head -n 6)"
+grep -q '^JP3   open$' "$WORK/caps.txt" || fail "the clipboard's caps are not the board read"
+ok "Ctrl+C while reading copies the caps, the answer and the moves as --identify --fit prints them"
 
 # One step to the answer's processor in the list: the reading ends, entry 2 shows as a choice.
 press alt+l
