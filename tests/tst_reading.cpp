@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 using namespace orvex;
@@ -187,6 +188,7 @@ private slots:
     void choiceInListKeepsTheBoard_data();
     void choiceInListKeepsTheBoard();
     void movesForEveryPair();
+    void movesOutlineStandsOut();
     void undoAndRedo();
     void fixedJumperOutOfPlace();
     void keyboardReadsTheBoard();
@@ -490,6 +492,38 @@ void TestReading::movesForEveryPair()
         }
     }
     QCOMPARE(pairs, 29 * 31);
+}
+
+// A jumper to move is outlined in a colour that stands out at 3:1 or better (WCAG 2) from the
+// board beside it and from the pins within, whether they are capped or bare.
+void TestReading::movesOutlineStandsOut()
+{
+    const auto contrast = [](QRgb a, QRgb b) {
+        const auto lum = [](QRgb c) {
+            const auto lin = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+        };
+        const double la = lum(a), lb = lum(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    Shown w;
+    clickPin(w.board(), "v1jp3"); // JP3 bare: a move for entry 4, the processor fitted
+    JumperControl* jp3 = nullptr;
+    for (JumperControl* c : w.window->readingMode()->controls())
+        if (c->text() == QLatin1String("JP3"))
+            jp3 = c;
+    QVERIFY(jp3 && jp3->marked());
+    const QImage image = windowPicture(w);
+    const QRect box = jp3->geometry();
+    const int y = box.center().y();
+    const QRgb outline = image.pixel(box.left() + 1, y) | 0xFF000000;
+    const QRgb beside = image.pixel(box.left() - 2, y) | 0xFF000000;
+    QVERIFY2(contrast(outline, beside) >= 3.0, qPrintable(QString::number(contrast(outline, beside))));
+    for (QRgb pin : {QRgb(0xFF808080), QRgb(0xFFFFFFFF)})
+        QVERIFY2(contrast(outline, pin) >= 3.0, qPrintable(QString::number(contrast(outline, pin))));
 }
 
 // Every change of the caps is undone by Ctrl+Z and done again by Ctrl+Shift+Z, and the menu
