@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
     <name>orvex::BoardAccessible</name>
     <message>
         <source>ORVEX board</source>
@@ -734,6 +752,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>The panel of the moves to the processor being fitted, for a screen reader.</extracomment>
         <translation>Cambios</translation>
     </message>
     <message numerus="yes">

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
     <name>orvex::BoardAccessible</name>
     <message>
         <source>ORVEX board</source>
@@ -734,6 +752,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>The panel of the moves to the processor being fitted, for a screen reader.</extracomment>
         <translation>Manipulations</translation>
     </message>
     <message numerus="yes">

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l’aiuto, comprese le opzioni proprie di Qt.</translation>
+    </message>
+</context>
+<context>
     <name>orvex::BoardAccessible</name>
     <message>
         <source>ORVEX board</source>
@@ -734,6 +752,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>The panel of the moves to the processor being fitted, for a screen reader.</extracomment>
         <translation>Operazioni</translation>
     </message>
     <message numerus="yes">

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
+    </message>
+</context>
+<context>
     <name>orvex::BoardAccessible</name>
     <message>
         <source>ORVEX board</source>
@@ -731,6 +749,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>The panel of the moves to the processor being fitted, for a screen reader.</extracomment>
         <translation>手順</translation>
     </message>
     <message numerus="yes">

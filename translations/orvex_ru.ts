@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Выводит справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Выводит справку вместе с параметрами самой Qt.</translation>
+    </message>
+</context>
+<context>
     <name>orvex::BoardAccessible</name>
     <message>
         <source>ORVEX board</source>
@@ -737,6 +755,7 @@ orvex --show N | orvex --identify - снова называет процессо
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>The panel of the moves to the processor being fitted, for a screen reader.</extracomment>
         <translation>Действия</translation>
     </message>
     <message numerus="yes">

@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
+#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -309,6 +311,147 @@ std::variant<std::size_t, int> processorNamed(const QString& option, const QStri
                                                       "1 to %2, or words from its name")
                               .arg(option)
                               .arg(kCpuCount));
+}
+
+// ---- Help within the terminal's 80 columns ----
+
+constexpr int kColumns = 80;
+
+// Screen columns a character takes: two for the wide ones of Chinese, Japanese and Korean
+// (wcwidth, in the user's locale), one for others.
+int columnsOf(char32_t c)
+{
+    const int width = ::wcwidth(static_cast<wchar_t>(c));
+    return width < 1 ? 1 : width;
+}
+
+int columnsOf(const QString& text)
+{
+    int columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += columnsOf(c);
+    return columns;
+}
+
+// Pieces a line may break between: words apart by spaces, and each wide character on its
+// own (Japanese runs on without spaces); a closing mark stays with what it closes.
+struct Piece {
+    QString text;
+    bool spaceBefore;
+};
+std::vector<Piece> piecesOf(const QString& text)
+{
+    std::vector<Piece> pieces;
+    bool space = false;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c == U' ') {
+            space = true;
+            continue;
+        }
+        const bool wide = columnsOf(c) == 2;
+        // Marks that never begin a line: closing ones, commas, full stops, the long vowel.
+        const bool closes = QChar::category(c) == QChar::Punctuation_Close || c == U'、'
+                            || c == U'。' || c == U'，' || c == U'：' || c == U')' || c == U','
+                            || c == U'ー' || c == U'.';
+        const bool joins = !pieces.empty() && !space
+                           && (closes || (!wide && columnsOf(pieces.back().text.back().unicode()) == 1
+                                          && !pieces.back().text.back().isHighSurrogate()));
+        if (joins && !(wide && !closes))
+            pieces.back().text += one;
+        else
+            pieces.push_back({one, space});
+        space = false;
+    }
+    return pieces;
+}
+
+// `text` in lines of at most `width` columns, each after `indent` spaces but the first.
+QString wrapped(const QString& text, int width, int indent)
+{
+    QString out;
+    int used = 0;
+    for (const Piece& p : piecesOf(text)) {
+        const int needs = columnsOf(p.text) + (p.spaceBefore && used > 0 ? 1 : 0);
+        if (used > 0 && used + needs > width) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            used = columnsOf(p.text);
+        } else {
+            if (p.spaceBefore && used > 0)
+                out += QLatin1Char(' ');
+            used += needs;
+        }
+        out += p.text;
+    }
+    return out;
+}
+
+// Qt's help text laid out again by screen columns, which Qt counts as characters: an option
+// and its description in two columns, every line within 80 columns of the terminal.
+QString fittedToColumns(const QString& help)
+{
+    // Entries: "  -h, --help  Displays ..." begins one, a deeper indented line carries it on.
+    struct Entry {
+        QString name, description;
+    };
+    QStringList blocks; // plain lines, and "\x01" where a block of entries goes
+    std::vector<std::vector<Entry>> entries;
+    const auto joined = [](const QString& a, const QString& b) {
+        const bool wideJoin = !a.isEmpty() && !b.isEmpty() && columnsOf(a.back().unicode()) == 2
+                              && columnsOf(b.front().unicode()) == 2;
+        return a.isEmpty() ? b : a + (wideJoin ? QString() : QStringLiteral(" ")) + b;
+    };
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        const bool starts = line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2] != QLatin1Char(' ');
+        const bool carries = line.startsWith(QLatin1String("   ")) && !entries.empty()
+                             && blocks.constLast() == QLatin1String("\x01");
+        if (starts) {
+            if (blocks.isEmpty() || blocks.constLast() != QLatin1String("\x01")) {
+                blocks << QStringLiteral("\x01");
+                entries.emplace_back();
+            }
+            const QString body = line.mid(2);
+            const qsizetype gap = body.indexOf(QLatin1String("  "));
+            entries.back().push_back(gap < 0 ? Entry{body, {}}
+                                             : Entry{body.left(gap), body.mid(gap).trimmed()});
+        } else if (carries) {
+            Entry& e = entries.back().back();
+            e.description = joined(e.description, line.trimmed());
+        } else {
+            blocks << line;
+        }
+    }
+    QString out;
+    std::size_t block = 0;
+    for (const QString& line : blocks) {
+        if (line != QLatin1String("\x01")) {
+            out += wrapped(line, kColumns, 0) + QLatin1Char('\n');
+            continue;
+        }
+        int nameColumns = 0;
+        for (const Entry& e : entries[block])
+            nameColumns = std::max(nameColumns, columnsOf(e.name));
+        // A name too long for one column leaves its description to the next line.
+        const int column = 2 + std::min(nameColumns, 28) + 2;
+        for (const Entry& e : entries[block]) {
+            out += QStringLiteral("  ") + e.name;
+            const int after = 2 + columnsOf(e.name);
+            if (e.description.isEmpty()) {
+                out += QLatin1Char('\n');
+                continue;
+            }
+            if (after + 2 > column)
+                out += QLatin1Char('\n') + QString(column, QLatin1Char(' '));
+            else
+                out += QString(column - after, QLatin1Char(' '));
+            out += wrapped(e.description, kColumns - column, column) + QLatin1Char('\n');
+        }
+        ++block;
+    }
+    // Qt's text ends in one newline: so does this.
+    while (out.endsWith(QLatin1String("\n\n")))
+        out.chop(1);
+    return out;
 }
 
 // "orvex --show": a processor's jumpers in words.
@@ -618,9 +761,9 @@ int answer(int argc, char* argv[], const QStringList& arguments, const Translati
             QCommandLineParser all;
             Options allOptions;
             setUp(all, allOptions, true);
-            writeOut(all.helpText());
+            writeOut(fittedToColumns(all.helpText()));
         } else {
-            writeOut(parser.helpText());
+            writeOut(fittedToColumns(parser.helpText()));
         }
         return finishOutput();
     }

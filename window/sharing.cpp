@@ -86,11 +86,12 @@ QString savePicture(const QString& fileName, const PaintPicture& paint, qreal sc
 
 QString suggestedFileName(const QString& shown)
 {
-    // Dots go too: "3.3v" would otherwise read as the file's type.
+    // Dots go too: "3.3v" would otherwise read as the file's type. Letters of every script
+    // stay, with their accents: "orvex-moja-płyta", "orvex-моя-плата".
     QString name = QStringLiteral("orvex");
     bool gap = true;
-    for (const QChar c : shown.toLower()) {
-        if (c.isLetterOrNumber() && c.unicode() < 128) {
+    for (const QChar c : shown.toLower().normalized(QString::NormalizationForm_C)) {
+        if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) {
             if (gap)
                 name += QLatin1Char('-');
             name += c;

@@ -23,9 +23,40 @@ QStringList namesFor(QString language)
     return names;
 }
 
+// The locale of messages as the C library takes it: the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty.
+QByteArray messagesLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QByteArray value = qgetenv(name); !value.isEmpty())
+            return value;
+    return {};
+}
+
+// Qt's own texts that its catalogues of Qt 6.4 lack in some of the program's languages: the
+// program's translations give them in Qt's own context, where Qt looks them up, since every
+// installed translator is asked.
+[[maybe_unused]] constexpr const char* kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+};
+
 } // namespace
 
+Translations::Translations()
+{
+    const QByteArray messages = messagesLocale();
+    if (messages != "C" && messages != "POSIX") // else the program's own English
+        load(QLocale::system());
+}
+
 Translations::Translations(const QLocale& locale)
+{
+    load(locale);
+}
+
+void Translations::load(const QLocale& locale)
 {
     for (const QString& wanted : locale.uiLanguages()) {
         // The program's own words are English: where English comes first, nothing to load.

@@ -22,7 +22,11 @@ namespace orvex {
 class Translations
 {
 public:
-    explicit Translations(const QLocale& locale = QLocale::system());
+    /// For the user's environment: as `Translations(QLocale::system())`, but English where the
+    /// messages' locale is C or POSIX, whatever LANGUAGE asks for, as GNU gettext has it
+    /// (scripts set LC_ALL=C to read English).
+    Translations();
+    explicit Translations(const QLocale& locale);
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
@@ -36,6 +40,8 @@ public:
     [[nodiscard]] QString translate(const char* context, const char* source) const;
 
 private:
+    void load(const QLocale& locale);
+
     QTranslator m_program;
     QTranslator m_qt;
     QString m_language;
