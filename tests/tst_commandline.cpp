@@ -97,6 +97,8 @@ private slots:
     void fit();
     void fitRefused_data();
     void fitRefused();
+    void languageInCLocale_data();
+    void languageInCLocale();
     void identifyInLanguage_data();
     void identifyInLanguage();
     void identifyFlood_data();
@@ -685,6 +687,35 @@ void TestCommandLine::fitRefused()
     QCOMPARE(r.errLines().size(), 1);
     for (const QString& piece : errHas)
         QVERIFY2(r.err.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + r.err));
+}
+
+// LANGUAGE is passed over where the messages' locale is C or POSIX, as GNU gettext passes it
+// over (scripts set LC_ALL=C for English); anywhere else it leads.
+void TestCommandLine::languageInCLocale_data()
+{
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<QString>("jp2"); // --show 5's JP2 line
+    const QString english = QStringLiteral("JP2   open");
+    const QString german = QStringLiteral("JP2   offen");
+    QTest::newRow("LC_ALL=C") << QStringList{"LANGUAGE=de", "LC_ALL=C", "LANG=de_DE.UTF-8"}
+                              << english;
+    QTest::newRow("LC_MESSAGES=POSIX")
+        << QStringList{"LANGUAGE=de", "-LC_ALL", "LC_MESSAGES=POSIX"} << english;
+    QTest::newRow("LANG=C alone") << QStringList{"LANGUAGE=de", "-LC_ALL", "-LC_MESSAGES", "LANG=C"}
+                                  << english;
+    QTest::newRow("LANG=C.UTF-8: not C, LANGUAGE leads")
+        << QStringList{"LANGUAGE=de", "-LC_ALL", "-LC_MESSAGES", "LANG=C.UTF-8"} << german;
+    QTest::newRow("LANG=en_GB.UTF-8: LANGUAGE leads")
+        << QStringList{"LANGUAGE=de", "-LC_ALL", "-LC_MESSAGES", "LANG=en_GB.UTF-8"} << german;
+}
+
+void TestCommandLine::languageInCLocale()
+{
+    QFETCH(QStringList, env);
+    QFETCH(QString, jp2);
+    const Run r = run({QStringLiteral("--show"), QStringLiteral("5")}, env);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out.split(QLatin1Char('\n')).value(2), jp2);
 }
 
 // A board typed in the user's language, as its speakers write it, and in English beside it.

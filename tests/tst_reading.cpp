@@ -8,6 +8,7 @@
 
 #include "boardmenu.h"
 #include "readingmode.h"
+#include "sharing.h"
 #include "shownwindow.h"
 
 #include <QAbstractItemView>
@@ -188,6 +189,8 @@ private slots:
     void choiceInListKeepsTheBoard_data();
     void choiceInListKeepsTheBoard();
     void movesForEveryPair();
+    void suggestedNames_data();
+    void suggestedNames();
     void movesOutlineStandsOut();
     void undoAndRedo();
     void fixedJumperOutOfPlace();
@@ -524,6 +527,30 @@ void TestReading::movesOutlineStandsOut()
     QVERIFY2(contrast(outline, beside) >= 3.0, qPrintable(QString::number(contrast(outline, beside))));
     for (QRgb pin : {QRgb(0xFF808080), QRgb(0xFFFFFFFF)})
         QVERIFY2(contrast(outline, pin) >= 3.0, qPrintable(QString::number(contrast(outline, pin))));
+}
+
+// The name suggested for a saved picture keeps the letters of every script, drops what a file
+// system or a shell minds.
+void TestReading::suggestedNames_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a processor") << " AMD K6 MMX PR233   233MHz ( 3.2v)"
+                                 << "orvex-amd-k6-mmx-pr233-233mhz-3-2v";
+    QTest::newRow("Polish") << QStringLiteral("moja płyta") << QStringLiteral("orvex-moja-płyta");
+    QTest::newRow("Russian") << QStringLiteral("моя плата") << QStringLiteral("orvex-моя-плата");
+    QTest::newRow("Japanese") << QStringLiteral("自分のボード")
+                              << QStringLiteral("orvex-自分のボード");
+    QTest::newRow("German, decomposed ü composed")
+        << QStringLiteral("meine Platine u\u0308ber") << QStringLiteral("orvex-meine-platine-über");
+    QTest::newRow("slashes and dots") << "a/b..c" << "orvex-a-b-c";
+}
+
+void TestReading::suggestedNames()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    QCOMPARE(suggestedFileName(shown), name);
 }
 
 // Every change of the caps is undone by Ctrl+Z and done again by Ctrl+Shift+Z, and the menu

@@ -169,6 +169,22 @@ struct InLanguage {
     }
 };
 
+// Columns a line takes on a terminal: two for the East Asian wide and full-width characters
+// (the Unicode ranges of East_Asian_Width W and F these languages use), one for any other.
+int screenColumns(const QString& line)
+{
+    int columns = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E)
+                          || (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF)
+                          || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3)
+                          || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+                          || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
 QString program()
 {
     return QString::fromLocal8Bit(qgetenv("ORVEX_PROGRAM"));
@@ -504,6 +520,16 @@ private slots:
                 ts.tr("orvex::CommandLine", "Lists the 31 processors, numbered from 1.").left(20)),
             qPrintable(help.out));
         QVERIFY(!help.out.contains(QLatin1String("Lists the 31 processors")));
+        // Qt's own help lines in the language too, and every line of the help within the 80
+        // columns of a terminal, where a wide character takes two.
+        const Run helpAll = runProgram(language, {QStringLiteral("--help-all")});
+        QCOMPARE(helpAll.status, 0);
+        for (const Run* r : {&help, &helpAll}) {
+            QVERIFY2(!r->out.contains(QLatin1String("Displays help")), qPrintable(r->out));
+            for (const QString& line : r->out.split(QLatin1Char('\n')))
+                QVERIFY2(screenColumns(line) <= 80,
+                         qPrintable(QStringLiteral("%1 columns: %2").arg(screenColumns(line)).arg(line)));
+        }
 
         // Entry 5 (INTEL PENTIUM 133 MHz): JP2 open, JP3 closed.
         const Run show = runProgram(language, {QStringLiteral("--show"), QStringLiteral("5")});

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cwchar>
+#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -386,10 +387,35 @@ QString wrapped(const QString& text, int width, int indent)
     return out;
 }
 
+// The character widths of Unicode for the time it lives, whatever the user's locale (which
+// may be C, or one not installed): wcwidth reads them from LC_CTYPE.
+class UnicodeWidths
+{
+public:
+    UnicodeWidths()
+        : m_utf8(::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr)))
+        , m_before(m_utf8 ? ::uselocale(m_utf8) : locale_t(nullptr))
+    {}
+    ~UnicodeWidths()
+    {
+        if (m_utf8) {
+            ::uselocale(m_before);
+            ::freelocale(m_utf8);
+        }
+    }
+    UnicodeWidths(const UnicodeWidths&) = delete;
+    UnicodeWidths& operator=(const UnicodeWidths&) = delete;
+
+private:
+    locale_t m_utf8;
+    locale_t m_before;
+};
+
 // Qt's help text laid out again by screen columns, which Qt counts as characters: an option
 // and its description in two columns, every line within 80 columns of the terminal.
 QString fittedToColumns(const QString& help)
 {
+    const UnicodeWidths widths;
     // Entries: "  -h, --help  Displays ..." begins one, a deeper indented line carries it on.
     struct Entry {
         QString name, description;
