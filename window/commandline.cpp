@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cwchar>
-#include <locale.h>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -28,7 +28,7 @@ QStringList namesFor(QString language)
 QByteArray messagesLocale()
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const QByteArray value = qgetenv(name); !value.isEmpty())
+        if (QByteArray value = qgetenv(name); !value.isEmpty())
             return value;
     return {};
 }
