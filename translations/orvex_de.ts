@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation>CMOS löschen: den Jumper auf 2-3 setzen, etwa 7 Sekunden einschalten, dann ausschalten und den Jumper wieder auf 1-2 setzen.</translation>
+        <translation>CMOS löschen: die Jumper-Kappe auf 2-3 umsetzen, etwa 7 Sekunden einschalten, dann ausschalten und die Jumper-Kappe wieder auf 1-2 stecken.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
-        <translation>Gibt die Jumper-Einstellungen für einen Prozessor aus: seine Nummer aus --list oder Wörter aus seinem Namen („K6 PR233“).</translation>
+        <translation>Gibt die Jumper-Einstellungen für einen Prozessor aus: seine Nummer aus --list oder Wörter aus seinem Namen (&quot;K6 PR233&quot;).</translation>
     </message>
     <message>
         <source>which</source>
@@ -207,7 +207,7 @@ The value --fit takes, in the help: a processor&apos;s number or words of its na
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation>Nennt die Prozessoren, für die eine Platine eingestellt ist, nach ihren Jumpern, wie --show sie ausgibt, einer je Argument („JP6 2-3“ „JP9 Reihen B, C geschlossen“) oder mit - einer je Zeile der Standardeingabe; beliebige Jumper in beliebiger Reihenfolge. Ist kein Prozessor so eingestellt, listet es die nächstliegenden und die abweichenden Jumper auf. Status 0, wenn einer gefunden wird, 1, wenn keiner, 2, wenn eine Einstellung nicht lesbar ist.</translation>
+        <translation>Nennt die Prozessoren, für die eine Platine eingestellt ist, nach ihren Jumpern, wie --show sie ausgibt, einer je Argument (&quot;JP6 2-3&quot; &quot;JP9 Reihen B, C geschlossen&quot;) oder mit - einer je Zeile der Standardeingabe; beliebige Jumper in beliebiger Reihenfolge. Ist kein Prozessor so eingestellt, listet es die nächstliegenden und die abweichenden Jumper auf. Status 0, wenn einer gefunden wird, 1, wenn keiner, 2, wenn eine Einstellung nicht lesbar ist.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
@@ -252,7 +252,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation>--identify braucht die Jumper der Platine, wie --show sie ausgibt („JP6 2-3“), einen je Argument, oder -, um sie von der Standardeingabe zu lesen</translation>
+        <translation>--identify braucht die Jumper der Platine, wie --show sie ausgibt (&quot;JP6 2-3&quot;), einen je Argument, oder -, um sie von der Standardeingabe zu lesen</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
@@ -260,7 +260,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected a jumper, JP1 to JP11, and its setting, such as &quot;JP6 2-3&quot;</source>
-        <translation>--identify: %1, %2: erwartet wird ein Jumper, JP1 bis JP11, und seine Einstellung, etwa „JP6 2-3“</translation>
+        <translation>--identify: %1, %2: erwartet wird ein Jumper, JP1 bis JP11, und seine Einstellung, etwa &quot;JP6 2-3&quot;</translation>
     </message>
     <message>
         <source>--identify: %1, %2: expected for %3: %4</source>
@@ -272,7 +272,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation>--identify: %1 enthielt keine Jumper-Einstellung (etwa „JP6 2-3“)</translation>
+        <translation>--identify: %1 enthielt keine Jumper-Einstellung (etwa &quot;JP6 2-3&quot;)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -447,7 +447,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation>die geschlossenen Reihen von A bis E („Reihen B, C geschlossen“) oder offen</translation>
+        <translation>die geschlossenen Reihen von A bis E (&quot;Reihen B, C geschlossen&quot;) oder offen</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
@@ -713,7 +713,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>Click the pins on the board as the caps sit on yours: the processors a board set that way is for.</source>
-        <translation>Klicken Sie die Pins der Platine so an, wie die Jumper-Kappen auf Ihrer sitzen: die Prozessoren, für die eine so eingestellte Platine ist.</translation>
+        <translation>Klicken Sie die Pins der Zeichnung so an, wie die Jumper-Kappen auf Ihrer Platine sitzen: Hier erscheinen die Prozessoren, für die eine so eingestellte Platine gedacht ist.</translation>
     </message>
     <message>
         <source>Processors</source>
@@ -729,11 +729,11 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Diese Platine ist eingestellt für:</translation>
+        <translation>Diese Platine ist für diesen Prozessor eingestellt:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Diese Platine ist eingestellt für einen von:</translation>
+        <translation>Diese Platine ist für einen dieser Prozessoren eingestellt:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>

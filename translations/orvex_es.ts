@@ -606,7 +606,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation>Im&amp;pr.</translation>
+        <translation>&amp;Impr.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -729,11 +729,11 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Esta placa está configurada para:</translation>
+        <translation>Esta placa está configurada para este procesador:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Esta placa está configurada para uno de estos:</translation>
+        <translation>Esta placa está configurada para uno de estos procesadores:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>

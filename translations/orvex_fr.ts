@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
-        <translation>Votre carte telle que vous l’avez lue : réglez chaque cavalier avec son bouton.</translation>
+        <translation>Votre carte telle que vous l’avez lue&#xa0;: réglez chaque cavalier avec son bouton.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     <message>
         <source>&amp;Print</source>
         <extracomment>The Print button, 49 x 33 pixels in bold 8.25 pt: a short word, and an access key (&amp;) that no other control of the window takes.</extracomment>
-        <translation>Im&amp;pr.</translation>
+        <translation>&amp;Impr.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -729,11 +729,11 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Cette carte est réglée pour&#xa0;:</translation>
+        <translation>Cette carte est réglée pour ce processeur&#xa0;:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Cette carte est réglée pour l&apos;un de ceux-ci&#xa0;:</translation>
+        <translation>Cette carte est réglée pour l&apos;un de ces processeurs&#xa0;:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
@@ -759,8 +759,8 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <source>%n processors in all: scroll the list for every one</source>
         <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
         <translation>
-            <numerusform>%n processeur en tout : faites défiler la liste pour tous les voir</numerusform>
-            <numerusform>%n processeurs en tout : faites défiler la liste pour tous les voir</numerusform>
+            <numerusform>%n processeur en tout&#xa0;: faites défiler la liste pour tous les voir</numerusform>
+            <numerusform>%n processeurs en tout&#xa0;: faites défiler la liste pour tous les voir</numerusform>
         </translation>
     </message>
 </context>

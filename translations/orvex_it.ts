@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation>&amp;Salva immagine come…</translation>
+        <translation>Salva &amp;immagine come…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation>Stam&amp;pa…</translation>
+        <translation>&amp;Stampa…</translation>
     </message>
     <message>
         <source>&amp;Read My Board</source>
@@ -504,7 +504,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     <message>
         <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
         <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
-        <translation>Attenzione: JP4 su 2-3 azzera le impostazioni della CMOS; rimettere il ponticello su 1-2 prima di avviare la scheda.</translation>
+        <translation>Attenzione: JP4 su 2-3 azzera le impostazioni della CMOS; rimetti il ponticello su 1-2 prima di avviare la scheda.</translation>
     </message>
     <message>
         <source>%1: move the cap from %2 to %3</source>
@@ -729,11 +729,11 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Questa scheda è impostata per:</translation>
+        <translation>Questa scheda è impostata per questo processore:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Questa scheda è impostata per uno di questi:</translation>
+        <translation>Questa scheda è impostata per uno di questi processori:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>

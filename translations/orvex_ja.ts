@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation>CMOS をクリアするには、ジャンパを 2-3 に挿し替え、電源を約 7 秒間入れてから切り、ジャンパを 1-2 に戻します。</translation>
+        <translation>CMOS をクリアするには、キャップを 2-3 に挿し替え、電源を約 7 秒間入れてから切り、キャップを 1-2 に戻します。</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation>画像を名前を付けて保存(&amp;S)…</translation>
+        <translation>名前を付けて画像を保存(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
@@ -415,7 +415,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>%1 to %2</source>
         <extracomment>JP1: caps on neighbouring pairs, from pin %1 to pin %2 (&quot;1 to 4&quot;).</extracomment>
-        <translation>%1-%2</translation>
+        <translation>%1～%2</translation>
     </message>
     <message>
         <source>, </source>
@@ -425,12 +425,12 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>not read</source>
         <extracomment>A jumper whose caps the user has not told.</extracomment>
-        <translation>読み取り不可</translation>
+        <translation>未読取</translation>
     </message>
     <message>
         <source>%1: %2 on this board, %3 for %4</source>
         <extracomment>A jumper that differs: %1 the jumper (&quot;JP3&quot;), %2 its caps on the user&apos;s board, %3 the caps the chart gives processor %4.</extracomment>
-        <translation>%1: このボードでは %2、%4 では %3</translation>
+        <translation>%1: このボードでは %2、%3 が %4 用の設定</translation>
     </message>
     <message>
         <source>1-2, 2-3 or open</source>
@@ -450,7 +450,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
         <extracomment>What --identify takes for JP1, in the program&apos;s own words for JP1.</extracomment>
-        <translation>ピン 1-4 ショート、ピン 3-6 ショート、1-2・3-4・5-6 のほかの組み合わせのショート、またはオープン</translation>
+        <translation>ピン 1～4 ショート、ピン 3～6 ショート、1-2・3-4・5-6 のほかの組み合わせのショート、またはオープン</translation>
     </message>
     <message>
         <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
@@ -527,7 +527,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>%1: not read; set it to %2</source>
         <extracomment>A move for a jumper the user did not give: %2 its caps for the processor.</extracomment>
-        <translation>%1: 読み取り不可。%2 に設定</translation>
+        <translation>%1: 未読取。%2 に設定</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -772,7 +772,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     </message>
     <message>
         <source>Save Picture As</source>
-        <translation>画像を名前を付けて保存</translation>
+        <translation>名前を付けて画像を保存</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>

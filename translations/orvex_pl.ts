@@ -731,11 +731,11 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Ta płyta jest ustawiona dla:</translation>
+        <translation>Ta płyta jest ustawiona dla tego procesora:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Ta płyta jest ustawiona dla jednego z:</translation>
+        <translation>Ta płyta jest ustawiona dla jednego z tych procesorów:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>

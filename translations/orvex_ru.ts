@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>To clear CMOS , move the jumper to 2-3, power on for about 7 Sec. then off, put the jumper back to 1-2.</source>
-        <translation>Чтобы сбросить CMOS, переставьте перемычку на 2-3, включите питание примерно на 7 с, затем выключите его и верните перемычку на 1-2.</translation>
+        <translation>Чтобы сбросить CMOS, переставьте джампер на 2-3, включите питание примерно на 7 с, затем выключите его и верните джампер на 1-2.</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Save Picture As…</source>
-        <translation>Сохранить &amp;рисунок как…</translation>
+        <translation>Сохранить р&amp;исунок как…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
@@ -731,11 +731,11 @@ orvex --show N | orvex --identify - снова называет процессо
     </message>
     <message>
         <source>This board is set for:</source>
-        <translation>Эта плата настроена для:</translation>
+        <translation>Эта плата настроена для этого процессора:</translation>
     </message>
     <message>
         <source>This board is set for either:</source>
-        <translation>Эта плата настроена для любого из:</translation>
+        <translation>Эта плата настроена для одного из этих процессоров:</translation>
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
