@@ -298,10 +298,6 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <translation>Unbekannte Option „%1“.%2 Siehe --help.</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (%1 weitere unbekannt)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> Siehe --help.</translation>
     </message>
@@ -376,6 +372,14 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit nimmt einen Prozessor, angegeben %1-mal</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (%n weitere unbekannt)</numerusform>
+            <numerusform> (%n weitere unbekannt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <translation>Opción desconocida &apos;%1&apos;.%2 Vea --help.</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (otras opciones desconocidas: %1)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> Vea --help.</translation>
     </message>
@@ -376,6 +372,14 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit admite un solo procesador, dado %1 veces</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (%n opción desconocida más)</numerusform>
+            <numerusform> (%n opciones desconocidas más)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <translation>Option inconnue &apos;%1&apos;.%2 Voir --help.</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (autres options inconnues : %1)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> Voir --help.</translation>
     </message>
@@ -376,6 +372,14 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit prend un seul processeur, donné %1 fois</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (autre option inconnue : %n)</numerusform>
+            <numerusform> (autres options inconnues : %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

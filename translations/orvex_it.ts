@@ -298,10 +298,6 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <translation>Opzione sconosciuta &apos;%1&apos;.%2 Vedi --help.</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (altre opzioni sconosciute: %1)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> Vedi --help.</translation>
     </message>
@@ -376,6 +372,14 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit accetta un solo processore, indicato %1 volte</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (%n altra opzione sconosciuta)</numerusform>
+            <numerusform> (altre %n opzioni sconosciute)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -297,10 +297,6 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <translation>不明なオプション &apos;%1&apos;%2 です。--help を参照してください。</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (ほかに不明なもの %1 個)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> --help を参照してください。</translation>
     </message>
@@ -374,6 +370,13 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit に指定できるプロセッサーは一つですが、%1 回指定されています</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (ほかに不明なもの %n 個)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -299,10 +299,6 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <translation>Nieznana opcja &apos;%1&apos;.%2 Zobacz --help.</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (więcej nieznanych: %1)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> Zobacz --help.</translation>
     </message>
@@ -378,6 +374,15 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit przyjmuje jeden procesor, a podano go %1 razy</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (jeszcze %n nieznana)</numerusform>
+            <numerusform> (jeszcze %n nieznane)</numerusform>
+            <numerusform> (jeszcze %n nieznanych)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -299,10 +299,6 @@ orvex --show N | orvex --identify - снова называет процессо
         <translation>Неизвестный параметр &apos;%1&apos;.%2 См. --help.</translation>
     </message>
     <message>
-        <source> (%1 more unknown)</source>
-        <translation> (ещё неизвестных: %1)</translation>
-    </message>
-    <message>
         <source> See --help.</source>
         <translation> См. --help.</translation>
     </message>
@@ -378,6 +374,15 @@ orvex --show N | orvex --identify - снова называет процессо
     <message>
         <source>--fit takes one processor, given %1 times</source>
         <translation>--fit принимает один процессор, а указан несколько раз: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more unknown)</source>
+        <extracomment>After an unknown option: how many other options are not known either.</extracomment>
+        <translation>
+            <numerusform> (ещё %n неизвестный)</numerusform>
+            <numerusform> (ещё %n неизвестных)</numerusform>
+            <numerusform> (ещё %n неизвестных)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -761,15 +761,16 @@ int answer(int argc, char* argv[], const QStringList& arguments, const Translati
     if (!parser.parse(arguments)) {
         // Qt's message repeats an unknown option whole, however long: name it shortened.
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
+        if (!unknown.isEmpty()) {
+            const int more = int(unknown.size()) - 1;
+            //: After an unknown option: how many other options are not known either.
+            const QString others = QCoreApplication::translate(
+                "orvex::CommandLine", " (%n more unknown)", nullptr, more);
             return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
                                                               "Unknown option '%1'.%2 See --help.")
                                       .arg(echoed(unknown.constFirst()),
-                                           unknown.size() > 1
-                                               ? QCoreApplication::translate("orvex::CommandLine",
-                                                                             " (%1 more unknown)")
-                                                     .arg(unknown.size() - 1)
-                                               : QString()));
+                                           more > 0 ? others : QString()));
+        }
         return badCommandLine(parser.errorText()
                               + QCoreApplication::translate("orvex::CommandLine", " See --help."));
     }
