@@ -29,7 +29,7 @@ struct Token {
     std::string text;
     std::size_t begin;
     std::size_t end;
-    bool capital; ///< one ASCII letter typed in upper case: a row as the board prints it
+    bool capital;        ///< one ASCII letter typed in upper case: a row as the board prints it
     bool elided = false; ///< a word cut short by an apostrophe ("l'", "sull'")
 
     [[nodiscard]] bool is(Kind k, std::string_view t) const { return kind == k && text == t; }

@@ -174,7 +174,8 @@ std::string MoveInWords(const Move& m, const Vocabulary& v)
     const std::string_view name = JumperName(m.jumper);
     if (!m.from)
         return FillPattern(v[Phrase::SetTo], {name, CapsInWords(m.jumper, m.to, v)});
-    const bool oneCap = KindOf(m.jumper) == JumperKind::ThreePin || KindOf(m.jumper) == JumperKind::TwoPin;
+    const bool oneCap =
+        KindOf(m.jumper) == JumperKind::ThreePin || KindOf(m.jumper) == JumperKind::TwoPin;
     if (m.to == kBare && oneCap)
         return FillPattern(v[Phrase::TakeCapOff], {name});
     switch (KindOf(m.jumper)) {
@@ -199,8 +200,9 @@ std::string MoveInWords(const Move& m, const Vocabulary& v)
             if (m.to.has(p) == m.from->has(p) || m.to.has(p) != capping)
                 continue;
             places += places.empty() ? "" : v[Phrase::ListSeparator];
-            places += rows ? std::string(1, char('A' + p))
-                           : FillPattern("%1-%2", {std::to_string(2 * p + 1), std::to_string(2 * p + 2)});
+            places +=
+                rows ? std::string(1, char('A' + p))
+                     : FillPattern("%1-%2", {std::to_string(2 * p + 1), std::to_string(2 * p + 2)});
             ++count;
         }
         if (count == 0)
@@ -260,9 +262,8 @@ WhichResult FindProcessor(std::string_view which)
 
     // A number: all digits, counted from 1 as the list is numbered.
     const std::string& word = query.front();
-    if (query.size() == 1 && std::all_of(word.begin(), word.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (query.size() == 1
+        && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         std::size_t number = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
         if (error != std::errc() || end != word.data() + word.size() || number < 1

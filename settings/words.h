@@ -72,8 +72,8 @@ enum class Phrase : std::uint8_t {
     PutCapsOnPins,
     TakeCapOffPins,
     TakeCapsOffPins,
-    MovesFor,     ///< before the moves: %1 the processor
-    NothingToMove, ///< %1 the processor
+    MovesFor,        ///< before the moves: %1 the processor
+    NothingToMove,   ///< %1 the processor
     DifferenceUnder, ///< a difference beneath the processor's name: %1 jumper, %2 board, %3 chart
 };
 

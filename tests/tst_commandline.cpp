@@ -444,9 +444,8 @@ void TestCommandLine::identify_data()
         << fromInput << QByteArray("jp10 CLOSED\r\n\r\n   JP5    2-3   \r\n") << 0
         << listLines({15, 17, 20}) << QString();
     QTest::newRow("a Windows editor's file: byte-order mark, CR LF, list marks, a comment")
-        << fromInput
-        << QByteArray("\xEF\xBB\xBF# my board\r\n- JP5 2-3\r\n* JP10 jumpered\r\n") << 0
-        << listLines({15, 17, 20}) << QString();
+        << fromInput << QByteArray("\xEF\xBB\xBF# my board\r\n- JP5 2-3\r\n* JP10 jumpered\r\n")
+        << 0 << listLines({15, 17, 20}) << QString();
     QTest::newRow("old Mac line ends (CR)")
         << fromInput << QByteArray("JP6 1-2\rJP5 1-2\r") << 0 << listLines({12}) << QString();
     QTest::newRow("two jumpers on one line, forum words")
@@ -543,8 +542,7 @@ void TestCommandLine::identifyUnreadable_data()
         << QStringList{"--identify", "JP10 closed open"} << noInput
         << QStringList{"argument 1", "\"open\"", "two ways"};
     QTest::newRow("two jumpers on a line, the second to blame")
-        << fromInput << QByteArray("JP7 2-3 JP8 4-5\n")
-        << QStringList{"line 1", "JP8", "\"4-5\""};
+        << fromInput << QByteArray("JP7 2-3 JP8 4-5\n") << QStringList{"line 1", "JP8", "\"4-5\""};
     QTest::newRow("JP12") << QStringList{"--identify", "JP12 open"} << noInput
                           << QStringList{"argument 1", "\"JP12 open\"", "JP1 to JP11"};
     QTest::newRow("a setting without its jumper")
@@ -567,12 +565,11 @@ void TestCommandLine::identifyUnreadable_data()
     QTest::newRow("a line longer than any setting")
         << fromInput << QByteArray("JP6 2-3\n" + QByteArray(5000, 'x') + "\n")
         << QStringList{"line 2", "longer than"};
-    QTest::newRow("a binary file piped in")
-        << fromInput
-        << QByteArray("\x7f"
-                      "ELF\x02\x01\x01\x00\x00\x00\n",
-                      11)
-        << QStringList{"line 1", R"(\x7fELF\x02\x01\x01\x00)"};
+    QTest::newRow("a binary file piped in") << fromInput
+                                            << QByteArray("\x7f"
+                                                          "ELF\x02\x01\x01\x00\x00\x00\n",
+                                                          11)
+                                            << QStringList{"line 1", R"(\x7fELF\x02\x01\x01\x00)"};
 }
 
 void TestCommandLine::identifyUnreadable()
@@ -597,11 +594,9 @@ QByteArray chartLines(int setting)
     const QString rows = QString::fromLatin1(c.jp9);
     return QStringLiteral("JP1 pins %1 closed\nJP2 %2\nJP3 %3\nJP5 %4\nJP6 %5\nJP7 %6\n"
                           "JP8 %7\nJP9 %8 %9 closed\nJP10 %10\n")
-        .arg(QLatin1String(c.jp1), QLatin1String(c.jp2), QLatin1String(c.jp3),
-             QLatin1String(c.jp5), QLatin1String(c.jp6), QLatin1String(c.jp7),
-             QLatin1String(c.jp8), rows.contains(QLatin1Char(',')) ? QStringLiteral("rows")
-                                                                   : QStringLiteral("row"),
-             rows)
+        .arg(QLatin1String(c.jp1), QLatin1String(c.jp2), QLatin1String(c.jp3), QLatin1String(c.jp5),
+             QLatin1String(c.jp6), QLatin1String(c.jp7), QLatin1String(c.jp8),
+             rows.contains(QLatin1Char(',')) ? QStringLiteral("rows") : QStringLiteral("row"), rows)
         .arg(QLatin1String(c.jp10))
         .toUtf8();
 }
@@ -653,7 +648,8 @@ void TestCommandLine::fit()
     const QString name = listLines({entry}).section(QLatin1String("  "), 1).trimmed();
     if (from == to)
         QVERIFY2(r.out.endsWith(QStringLiteral("This board is set for %1 already: nothing to "
-                                               "move.\n").arg(name)),
+                                               "move.\n")
+                                    .arg(name)),
                  qPrintable(r.out));
     else
         QVERIFY2(r.out.contains(QStringLiteral("\nTo set this board for %1:\nJP").arg(name)),
@@ -671,8 +667,8 @@ void TestCommandLine::fitRefused_data()
     QTest::newRow("words of several processors")
         << QStringList{"--identify", "JP6 1-2", "--fit", "K5"}
         << QStringList{"--fit \"K5\"", "7 processors"};
-    QTest::newRow("words of none") << QStringList{"--identify", "JP6 1-2", "--fit", "K7"}
-                                   << QStringList{"--fit \"K7\""};
+    QTest::newRow("words of none")
+        << QStringList{"--identify", "JP6 1-2", "--fit", "K7"} << QStringList{"--fit \"K7\""};
     QTest::newRow("twice") << QStringList{"--identify", "JP6 1-2", "--fit", "1", "--fit", "2"}
                            << QStringList{"--fit", "2"};
 }
@@ -781,8 +777,9 @@ void TestCommandLine::identifyFlood()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QCOMPARE(p.exitCode(), 2);
-    QVERIFY2(err.startsWith(QLatin1String("orvex: --identify: standard input holds more than 64 KB")),
-             qPrintable(err));
+    QVERIFY2(
+        err.startsWith(QLatin1String("orvex: --identify: standard input holds more than 64 KB")),
+        qPrintable(err));
     QCOMPARE(p.readAllStandardOutput(), QByteArray());
 }
 

@@ -22,12 +22,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <optional>
@@ -207,6 +208,8 @@ private slots:
     void savePicture_data();
     void savePicture();
     void saveFailureSaysSoPlainly();
+    void saveRefusesWhatIsNoFile_data();
+    void saveRefusesWhatIsNoFile();
     void printAsksThroughDialog();
 };
 
@@ -350,8 +353,7 @@ void TestReading::showInListTakesTheFirst()
     // JP10 capped and JP1 bare from entry 4: several nearest, the first highlighted.
     for (const char* mark : {"v1jp10", "v2jp1", "v3jp1"})
         clickPin(w.board(), mark);
-    const QList<int> want =
-        expectedFor("OCC CCO OCC OO CC OOCCCCOOCC CC CCO OOOOOO").entries;
+    const QList<int> want = expectedFor("OCC CCO OCC OO CC OOCCCCOOCC CC CCO OOOOOO").entries;
     QVERIFY(want.size() > 1);
     auto* answer = w.window->findChild<QListWidget*>(QStringLiteral("readingAnswer"));
     QVERIFY(answer);
@@ -424,14 +426,13 @@ void TestReading::choiceInListKeepsTheBoard()
     Shown w;
     clickPin(w.board(), "v1jp3"); // entry 4 with JP3 open: setting 2's caps, entry 2's
     const QImage before = w.image();
-    const QString row = settingRow(kEntrySetting[kFirstEntry]).replace(
-        QLatin1String("OO CC OO"), QLatin1String("OO OO OO"));
+    const QString row = settingRow(kEntrySetting[kFirstEntry])
+                            .replace(QLatin1String("OO CC OO"), QLatin1String("OO OO OO"));
     if (how == QLatin1String("code")) {
         w.list()->setCurrentIndex(9);
     } else if (how == QLatin1String("wheel")) {
         QWheelEvent wheel(QPointF(20, 10), w.list()->mapToGlobal(QPointF(20, 10)), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w.list(), &wheel);
     } else if (how == QLatin1String("down")) {
         w.list()->setFocus();
@@ -524,9 +525,11 @@ void TestReading::movesOutlineStandsOut()
     const int y = box.center().y();
     const QRgb outline = image.pixel(box.left() + 1, y) | 0xFF000000;
     const QRgb beside = image.pixel(box.left() - 2, y) | 0xFF000000;
-    QVERIFY2(contrast(outline, beside) >= 3.0, qPrintable(QString::number(contrast(outline, beside))));
+    QVERIFY2(contrast(outline, beside) >= 3.0,
+             qPrintable(QString::number(contrast(outline, beside))));
     for (QRgb pin : {QRgb(0xFF808080), QRgb(0xFFFFFFFF)})
-        QVERIFY2(contrast(outline, pin) >= 3.0, qPrintable(QString::number(contrast(outline, pin))));
+        QVERIFY2(contrast(outline, pin) >= 3.0,
+                 qPrintable(QString::number(contrast(outline, pin))));
 }
 
 // The name suggested for a saved picture keeps the letters of every script, drops what a file
@@ -543,7 +546,8 @@ void TestReading::suggestedNames_data()
                               << QStringLiteral("orvex-自分のボード");
     QTest::newRow("German, decomposed ü composed")
         << QStringLiteral("meine Platine u\u0308ber") << QStringLiteral("orvex-meine-platine-über");
-    QTest::newRow("slashes and dots") << "a/b..c" << "orvex-a-b-c";
+    QTest::newRow("slashes and dots") << "a/b..c"
+                                      << "orvex-a-b-c";
 }
 
 void TestReading::suggestedNames()
@@ -940,6 +944,53 @@ void TestReading::saveFailureSaysSoPlainly()
     QVERIFY2(box->text().contains(path), qPrintable(box->text()));
     QVERIFY(!QFileInfo::exists(path));
     box->close();
+}
+
+// Saving refuses a target that is no regular file, or a link to one, in words, and leaves it
+// as it was; over a regular file it writes the picture whole.
+void TestReading::saveRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a link to a pipe") << "link to fifo";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a regular file, replaced") << "file";
+}
+
+void TestReading::saveRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QString target = fifo;
+    if (kind == QLatin1String("link to fifo")) {
+        target = dir.filePath(QStringLiteral("link.png"));
+        QVERIFY(QFile::link(fifo, target));
+    } else if (kind == QLatin1String("folder")) {
+        target = dir.filePath(QStringLiteral("folder.png"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    } else if (kind == QLatin1String("file")) {
+        target = dir.filePath(QStringLiteral("old.png"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    Shown w;
+    const QString error = orvex::savePicture(
+        target, [&](QPainter& p) { w.window->paintPicture(p); }, 1.0, QPageLayout(),
+        QStringLiteral("ORVEX"));
+    if (kind == QLatin1String("file")) {
+        QCOMPARE(error, QString());
+        QCOMPARE(QImage(target).size(), QSize(530, 459));
+        return;
+    }
+    QVERIFY2(error.contains(QLatin1String("no regular file")), qPrintable(error));
+    // The pipe is still a pipe, the folder a folder.
+    struct stat st {
+    };
+    QVERIFY(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(target).isDir());
 }
 
 void TestReading::printAsksThroughDialog()

@@ -1079,9 +1079,9 @@ void TestSettings::moves()
     QFETCH(int, to);
     const WordsOf before = chartWords(from);
     const WordsOf after = chartWords(to);
-    const auto entry = std::size_t(std::find(boardpoints::kEntrySetting.begin(),
-                                             boardpoints::kEntrySetting.end(), to)
-                                   - boardpoints::kEntrySetting.begin());
+    const auto entry = std::size_t(
+        std::find(boardpoints::kEntrySetting.begin(), boardpoints::kEntrySetting.end(), to)
+        - boardpoints::kEntrySetting.begin());
     BoardReading board = readingFromChart(before);
     const std::vector<Move> moves = MovesTo(board, entry);
     QStringList moved;

@@ -296,8 +296,8 @@ private slots:
         const orvex::Lexicon lexicon = orvex::ReaderLexicon();
         // Words as a person types them, folded at the edge as the program folds them.
         const auto capsFrom = [&](orvex::Jumper j, const std::string& typed) {
-            return orvex::CapsFromWords(
-                j, orvex::FoldedForReading(QString::fromStdString(typed)), lexicon);
+            return orvex::CapsFromWords(j, orvex::FoldedForReading(QString::fromStdString(typed)),
+                                        lexicon);
         };
         const TsFile& ts = tsOf(language);
         const std::string& open = words[orvex::Phrase::Open];
@@ -528,7 +528,8 @@ private slots:
             QVERIFY2(!r->out.contains(QLatin1String("Displays help")), qPrintable(r->out));
             for (const QString& line : r->out.split(QLatin1Char('\n')))
                 QVERIFY2(screenColumns(line) <= 80,
-                         qPrintable(QStringLiteral("%1 columns: %2").arg(screenColumns(line)).arg(line)));
+                         qPrintable(
+                             QStringLiteral("%1 columns: %2").arg(screenColumns(line)).arg(line)));
         }
 
         // Entry 5 (INTEL PENTIUM 133 MHz): JP2 open, JP3 closed.

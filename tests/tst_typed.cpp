@@ -259,8 +259,8 @@ void TestTyped::folded_data()
                             << QStringLiteral("1-2 1-2 1-2 1-2");
     QTest::newRow("byte-order mark and zero-width space")
         << QStringLiteral("\uFEFFJP6\u200B 2-3") << QStringLiteral("JP6 2-3");
-    QTest::newRow("scripts apart") << QStringLiteral("ピンをショート")
-                                   << QStringLiteral("ピン を ショート");
+    QTest::newRow("scripts apart")
+        << QStringLiteral("ピンをショート") << QStringLiteral("ピン を ショート");
     QTest::newRow("Japanese wave dash and commas")
         << QStringLiteral("1〜4 B、C・E") << QStringLiteral("1~4 B,C,E");
 }

@@ -802,5 +802,9 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner): Das Bild wird nicht darübergeschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -802,5 +802,9 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
 
 %2</translation>
     </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>No es un archivo normal (un dispositivo, una tubería o una carpeta): la imagen no se escribe encima.</translation>
+    </message>
 </context>
 </TS>

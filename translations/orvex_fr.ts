@@ -377,8 +377,8 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <source> (%n more unknown)</source>
         <extracomment>After an unknown option: how many other options are not known either.</extracomment>
         <translation>
-            <numerusform> (autre option inconnue : %n)</numerusform>
-            <numerusform> (autres options inconnues : %n)</numerusform>
+            <numerusform> (autre option inconnue&#xa0;: %n)</numerusform>
+            <numerusform> (autres options inconnues&#xa0;: %n)</numerusform>
         </translation>
     </message>
 </context>
@@ -801,6 +801,10 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>Ce n’est pas un fichier ordinaire (un périphérique, un tube ou un dossier) : l’image n’est pas écrite par-dessus.</translation>
     </message>
 </context>
 </TS>

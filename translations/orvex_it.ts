@@ -802,5 +802,9 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
 
 %2</translation>
     </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>Non è un file normale (un dispositivo, una pipe o una cartella): l’immagine non viene scritta al suo posto.</translation>
+    </message>
 </context>
 </TS>

@@ -797,5 +797,9 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
 
 %2</translation>
     </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>通常のファイルではありません (デバイス、パイプ、フォルダーのいずれか)。画像は上書きされません。</translation>
+    </message>
 </context>
 </TS>

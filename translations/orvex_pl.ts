@@ -807,5 +807,9 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>To nie jest zwykły plik (urządzenie, potok lub folder): obraz nie zostanie na nim zapisany.</translation>
+    </message>
 </context>
 </TS>

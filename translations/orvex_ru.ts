@@ -807,5 +807,9 @@ orvex --show N | orvex --identify - снова называет процессо
 
 %2</translation>
     </message>
+    <message>
+        <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
+        <translation>Это не обычный файл (устройство, канал или папка): рисунок поверх него не записывается.</translation>
+    </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cwchar>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -270,7 +270,6 @@ int badCommandLine(const QString& message)
     return kBadCommandLine;
 }
 
-
 // The processor an option names by its number or by words of its name ("--show 5",
 // "--fit K6 PR233"): its list index, or the status of the message that says why there is none.
 std::variant<std::size_t, int> processorNamed(const QString& option, const QString& which)
@@ -356,8 +355,9 @@ std::vector<Piece> piecesOf(const QString& text)
                             || c == U'。' || c == U'，' || c == U'：' || c == U')' || c == U','
                             || c == U'ー' || c == U'.';
         const bool joins = !pieces.empty() && !space
-                           && (closes || (!wide && columnsOf(pieces.back().text.back().unicode()) == 1
-                                          && !pieces.back().text.back().isHighSurrogate()));
+                           && (closes
+                               || (!wide && columnsOf(pieces.back().text.back().unicode()) == 1
+                                   && !pieces.back().text.back().isHighSurrogate()));
         if (joins && !(wide && !closes))
             pieces.back().text += one;
         else
@@ -428,7 +428,8 @@ QString fittedToColumns(const QString& help)
         return a.isEmpty() ? b : a + (wideJoin ? QString() : QStringLiteral(" ")) + b;
     };
     for (const QString& line : help.split(QLatin1Char('\n'))) {
-        const bool starts = line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2] != QLatin1Char(' ');
+        const bool starts =
+            line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2] != QLatin1Char(' ');
         const bool carries = line.startsWith(QLatin1String("   ")) && !entries.empty()
                              && blocks.constLast() == QLatin1String("\x01");
         if (starts) {
@@ -573,12 +574,14 @@ std::vector<GivenLine> argumentLines(const QStringList& words)
 // What is wrong with a jumper's words, naming the part to blame.
 QString problemInWords(const ReadLine& read)
 {
-    const QString blamed = QLatin1Char('"') + echoed(QString::fromStdString(read.blamed)) + QLatin1Char('"');
+    const QString blamed =
+        QLatin1Char('"') + echoed(QString::fromStdString(read.blamed)) + QLatin1Char('"');
     const QString jumper = QString::fromLatin1(JumperName(read.jumper));
     switch (read.problem) {
     case Problem::UnknownWord:
         //: %1: a word of the user's, in quotes, that the program does not read.
-        return QCoreApplication::translate("orvex::CommandLine", "%1 is no word for a jumper's caps")
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "%1 is no word for a jumper's caps")
             .arg(blamed);
     case Problem::NoPlace:
         //: %1: a jumper ("JP7"); %2: the user's pins or rows in quotes ("2-4", "G").
@@ -653,8 +656,7 @@ int identify(const QStringList& words, const std::optional<QString>& fit)
                                       ? expected
                                       //: %1: the line and what was expected for its jumper;
                                       //: %2: what is wrong with it.
-                                      : QCoreApplication::translate("orvex::CommandLine",
-                                                                    "%1 (%2)")
+                                      : QCoreApplication::translate("orvex::CommandLine", "%1 (%2)")
                                             .arg(expected, problem));
         }
         case ReadLine::Outcome::Setting:
@@ -764,12 +766,12 @@ int answer(int argc, char* argv[], const QStringList& arguments, const Translati
         if (!unknown.isEmpty()) {
             const int more = int(unknown.size()) - 1;
             //: After an unknown option: how many other options are not known either.
-            const QString others = QCoreApplication::translate(
-                "orvex::CommandLine", " (%n more unknown)", nullptr, more);
-            return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                              "Unknown option '%1'.%2 See --help.")
-                                      .arg(echoed(unknown.constFirst()),
-                                           more > 0 ? others : QString()));
+            const QString others = QCoreApplication::translate("orvex::CommandLine",
+                                                               " (%n more unknown)", nullptr, more);
+            return badCommandLine(
+                QCoreApplication::translate("orvex::CommandLine",
+                                            "Unknown option '%1'.%2 See --help.")
+                    .arg(echoed(unknown.constFirst()), more > 0 ? others : QString()));
         }
         return badCommandLine(parser.errorText()
                               + QCoreApplication::translate("orvex::CommandLine", " See --help."));
@@ -818,9 +820,9 @@ int answer(int argc, char* argv[], const QStringList& arguments, const Translati
                                                           "times")
                                   .arg(parser.values(options.fit).size()));
     if (identifying)
-        return identify(parser.positionalArguments(),
-                        parser.isSet(options.fit) ? std::optional(parser.value(options.fit))
-                                                  : std::nullopt);
+        return identify(parser.positionalArguments(), parser.isSet(options.fit)
+                                                          ? std::optional(parser.value(options.fit))
+                                                          : std::nullopt);
     if (shows.size() > 1)
         return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
                                                           "--show takes one processor, given %1 "

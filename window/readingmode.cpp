@@ -360,7 +360,8 @@ QStringList ReadingPanel::moves() const
 QString ReadingPanel::summary() const
 {
     const QListWidgetItem* first = m_answer->count() > 0 ? m_answer->item(0) : nullptr;
-    return first ? m_heading->text() + QLatin1Char(' ') + first->text().section(QLatin1Char('\n'), 0, 0)
+    return first ? m_heading->text() + QLatin1Char(' ')
+                       + first->text().section(QLatin1Char('\n'), 0, 0)
                  : m_heading->text();
 }
 
@@ -384,10 +385,8 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
     const QPoint board = view->geometry().topLeft();
     for (Jumper j : AllJumpers) {
         auto* control = new JumperControl(j, window);
-        control->setGeometry(view->jumperBox(j)
-                                 .toAlignedRect()
-                                 .adjusted(-2, -2, 2, 2)
-                                 .translated(board));
+        control->setGeometry(
+            view->jumperBox(j).toAlignedRect().adjusted(-2, -2, 2, 2).translated(board));
         control->hide();
         connect(control, &QAbstractButton::clicked, this, [this, j] {
             // The next state in the order of every state the jumper can be in.
@@ -452,7 +451,7 @@ void ReadingMode::change(const BoardReading& next, const QString& what)
 void ReadingMode::setFitted(int entry)
 {
     m_fitted = entry >= 0 && std::size_t(entry) < kCpuCount ? std::optional(std::size_t(entry))
-                                                           : std::nullopt;
+                                                            : std::nullopt;
     if (m_active)
         showMoves();
 }

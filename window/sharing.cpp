@@ -65,6 +65,13 @@ QString savePicture(const QString& fileName, const PaintPicture& paint, qreal sc
                        "Pictures are saved as PNG (.png) or PDF (.pdf), not as .%1.")
                 .arg(QString::fromLatin1(format));
     }
+    // Saved over a regular file or where none is, never over a device, a pipe, a socket or a
+    // folder, nor through a link to one: QSaveFile would put a regular file in its place (as
+    // root, in place of a device).
+    if (const QFileInfo target(fileName); target.exists() && !target.isFile())
+        return QCoreApplication::translate("orvex::Sharing",
+                                           "It is no regular file (a device, a pipe or a folder): "
+                                           "the picture is not written over it.");
     // Written aside and put in place at the end: a failure leaves any older file as it was.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

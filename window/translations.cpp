@@ -116,10 +116,9 @@ Vocabulary JumperWords()
     Vocabulary v;
     for (std::size_t i = 0; i < kPhraseCount; ++i) {
         const PhraseText& english = EnglishPhrases[i];
-        v.texts[i] = QCoreApplication::translate("orvex::JumperWords", english.source,
-                                                 *english.disambiguation != '\0'
-                                                     ? english.disambiguation
-                                                     : nullptr)
+        v.texts[i] = QCoreApplication::translate(
+                         "orvex::JumperWords", english.source,
+                         *english.disambiguation != '\0' ? english.disambiguation : nullptr)
                          .toStdString();
     }
     return v;
@@ -129,8 +128,9 @@ std::string FoldedForReading(const QString& typed)
 {
     // Compatibility form: full-width letters, digits and spaces, ligatures and half-width
     // kana as their plain forms. Then decomposed, so that an accent is a mark of its own.
-    const QList<uint> decomposed =
-        typed.normalized(QString::NormalizationForm_KC).normalized(QString::NormalizationForm_D).toUcs4();
+    const QList<uint> decomposed = typed.normalized(QString::NormalizationForm_KC)
+                                       .normalized(QString::NormalizationForm_D)
+                                       .toUcs4();
     QList<uint> out;
     out.reserve(decomposed.size() + 8);
     QChar::Script base = QChar::Script_Common; // of the last letter or mark's base
@@ -139,7 +139,8 @@ std::string FoldedForReading(const QString& typed)
     // nor French "à" (to) the row A.
     const auto alone = [&](qsizetype at) {
         qsizetype next = at + 1;
-        while (next < decomposed.size() && QChar::category(decomposed[next]) == QChar::Mark_NonSpacing)
+        while (next < decomposed.size()
+               && QChar::category(decomposed[next]) == QChar::Mark_NonSpacing)
             ++next;
         return (at == 0 || !QChar::isLetter(decomposed[at - 1]))
                && (next == decomposed.size() || !QChar::isLetter(decomposed[next]));
@@ -175,8 +176,10 @@ std::string FoldedForReading(const QString& typed)
             plain = QChar::toCaseFolded(c);
         // Words of different scripts apart: "ピンを短絡" reads as three words.
         const QChar::Script script = QChar::script(c);
-        if (QChar::isLetter(c) && script != QChar::Script_Common && script != QChar::Script_Inherited) {
-            if (word != QChar::Script_Common && script != word && !out.isEmpty() && out.last() != ' ')
+        if (QChar::isLetter(c) && script != QChar::Script_Common
+            && script != QChar::Script_Inherited) {
+            if (word != QChar::Script_Common && script != word && !out.isEmpty()
+                && out.last() != ' ')
                 out << ' ';
             word = script;
         } else if (!QChar::isLetter(c)) {
