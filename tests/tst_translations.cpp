@@ -373,8 +373,22 @@ private slots:
             if (!many[j])
                 many[j] = orvex::ReadingOfEntry(20)[j];
         cases.push_back(many);
+        // Three nearest, two jumpers apart each: the count beneath them shows.
+        orvex::BoardReading three = orvex::ReadingOfEntry(4);
+        three[orvex::Jumper::JP9] = orvex::Caps{0b11110};
+        three[orvex::Jumper::JP6] = orvex::kBare;
+        three[orvex::Jumper::JP7] = orvex::kOn23;
+        cases.push_back(three);
+        bool countShown = false;
+        // The label's text laid out in its own box, wrapped where the label wraps: whole inside.
         const auto fits = [](QLabel* label) {
-            return !label->isVisible() || label->heightForWidth(label->width()) <= label->height();
+            if (!label->isVisible())
+                return true;
+            const QRect text =
+                QFontMetrics(label->font())
+                    .boundingRect(QRect(0, 0, label->width(), 10000),
+                                  label->wordWrap() ? int(Qt::TextWordWrap) : 0, label->text());
+            return text.width() <= label->width() && text.height() <= label->height();
         };
         const auto wordsFit = [](QListWidget* list) {
             const QFontMetrics metrics(list->font());
@@ -391,12 +405,16 @@ private slots:
             auto* heading = shown.window->findChild<QLabel*>(QStringLiteral("readingHeading"));
             auto* answer = shown.window->findChild<QListWidget*>(QStringLiteral("readingAnswer"));
             auto* warnings = shown.window->findChild<QLabel*>(QStringLiteral("readingWarnings"));
+            auto* count = shown.window->findChild<QLabel*>(QStringLiteral("readingCount"));
             auto* movesHeading =
                 shown.window->findChild<QLabel*>(QStringLiteral("readingMovesHeading"));
             auto* moves = shown.window->findChild<QListWidget*>(QStringLiteral("readingMoves"));
             QVERIFY(heading && answer && warnings && movesHeading && moves);
             QVERIFY2(fits(heading), qPrintable(heading->text()));
             QVERIFY2(fits(warnings), qPrintable(warnings->text()));
+            QVERIFY(count);
+            QVERIFY2(fits(count), qPrintable(count->text()));
+            countShown = countShown || count->isVisible();
             QVERIFY2(fits(movesHeading), qPrintable(movesHeading->text()));
             QVERIFY2(wordsFit(answer), qPrintable(answer->item(0)->text()));
             QVERIFY(wordsFit(moves));
@@ -405,6 +423,7 @@ private slots:
             QVERIFY2(first.top() >= 0 && first.bottom() < answer->viewport()->height(),
                      qPrintable(answer->item(0)->text()));
         }
+        QVERIFY(countShown);
     }
 
     // The real window in the language: its buttons with captions that fit and access keys

@@ -203,6 +203,7 @@ ReadingPanel::ReadingPanel(QWidget* parent)
     m_heading->setBuddy(m_answer);
     m_count->setObjectName(QStringLiteral("readingCount"));
     m_count->setTextFormat(Qt::PlainText);
+    m_count->setWordWrap(true);
     m_count->hide();
     m_warnings->setObjectName(QStringLiteral("readingWarnings"));
     m_warnings->setTextFormat(Qt::PlainText);
