@@ -358,7 +358,7 @@ std::vector<Piece> piecesOf(const QString& text)
                            && (closes
                                || (!wide && columnsOf(pieces.back().text.back().unicode()) == 1
                                    && !pieces.back().text.back().isHighSurrogate()));
-        if (joins && !(wide && !closes))
+        if (joins)
             pieces.back().text += one;
         else
             pieces.push_back({one, space});

@@ -17,7 +17,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QShortcut;
 class QUndoStack;
 
 namespace orvex {
