@@ -5,10 +5,13 @@
 #include "pictures.h"
 #include "units.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace orvex {
 
@@ -16,6 +19,10 @@ namespace {
 
 // Corner radius of the legend box, in design pixels.
 constexpr double kRoundedCorner = 8.0;
+
+// Room kept between a caption in the user's language and the right edge of the box that holds
+// it, where the box has to grow for it, in design pixels.
+constexpr double kGrownBoxPadding = 6.0;
 
 } // namespace
 
@@ -35,9 +42,12 @@ Board::Board()
         case ElementKind::Label: {
             // Auto-size: the box takes what the caption needs in its font, keeping left and
             // top. The caption is laid out here once and drawn from that layout ever after.
-            QGlyphRun& caption = m_captions[i];
-            caption = captions.layout(e.font, toQString(e.caption));
-            const QSizeF size = caption.boundingRect().size();
+            // The program's own words in the user's language, looked up where they are marked.
+            const QString text = e.translated ? QCoreApplication::translate(
+                                     "orvex::BoardCaptions", std::string(e.caption).c_str())
+                                              : toQString(e.caption);
+            m_captions[i] = captions.layout(e.font, text);
+            const QSizeF size = m_captions[i].size;
             m_bounds[i] = QRectF(twipsToPixel(e.left), twipsToPixel(e.top), std::ceil(size.width()),
                                  std::ceil(size.height()));
             break;
@@ -47,7 +57,30 @@ Board::Board()
             break;
         }
     }
+    holdTranslatedCaptions();
     m_pairs = colourPairs(m_bounds);
+}
+
+void Board::holdTranslatedCaptions()
+{
+    // The legend's words in the user's language may be wider than the chart's. Its box then
+    // grows to the right, over the bare board before the maker's line, so that it still holds
+    // them; with the chart's words it keeps the chart's size.
+    for (std::size_t box = 0; box < kElementCount; ++box) {
+        if (kElements[box].kind != ElementKind::RoundedRectangle)
+            continue;
+        QRectF& bounds = m_bounds[box];
+        double right = bounds.right();
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            const QRectF caption = m_bounds[i];
+            // A caption is held by the box when it starts inside it; it fits when it leaves the
+            // outline's pixel and one more clear.
+            if (kElements[i].translated && bounds.contains(caption.topLeft())
+                && caption.right() > bounds.right() - 2)
+                right = std::max(right, caption.right() + kGrownBoxPadding);
+        }
+        bounds.setRight(right);
+    }
 }
 
 Board::~Board() = default;
@@ -160,10 +193,11 @@ void Board::paintElement(QPainter& painter, const RoleColours& roles, std::size_
         if (e.fill.role != ColourRole::None)
             painter.fillRect(box, roles.resolve(e.fill));
         painter.setPen(roles.resolve(e.text));
-        const QGlyphRun& caption = m_captions[index];
+        const LaidOutCaption& caption = m_captions[index];
         const double indent =
-            e.align == Align::Centre ? (box.width() - caption.boundingRect().width()) / 2 : 0.0;
-        painter.drawGlyphRun(box.topLeft() + QPointF(indent, 0), caption);
+            e.align == Align::Centre ? (box.width() - caption.size.width()) / 2 : 0.0;
+        for (const QGlyphRun& run : caption.runs)
+            painter.drawGlyphRun(box.topLeft() + QPointF(indent, 0), run);
         break;
     }
     case ElementKind::Picture:

@@ -4,9 +4,9 @@
 
 #include "boardcolours.h"
 #include "elements.h"
+#include "fonts.h"
 #include "units.h"
 
-#include <QGlyphRun>
 #include <QRectF>
 #include <QRegion>
 
@@ -55,12 +55,16 @@ public:
     /// Current fill of a shape (0xBBGGRR) as the drawing holds it.
     std::uint32_t fill(std::size_t index) const { return m_fills[index]; }
 
+    /// The caption a label shows: the board's own, or the program's word in the user's language.
+    const QString& caption(std::size_t index) const { return m_captions[index].text; }
+
 private:
+    void holdTranslatedCaptions();
     void paintElement(QPainter& painter, const RoleColours& colours, std::size_t index) const;
 
     std::array<QRectF, kElementCount> m_bounds;
     std::array<std::uint32_t, kElementCount> m_fills{};
-    std::array<QGlyphRun, kElementCount> m_captions; ///< laid out once, for labels only
+    std::array<LaidOutCaption, kElementCount> m_captions; ///< laid out once, for labels only
     std::vector<ColourPair> m_pairs; ///< colours drawn side by side, to keep readable
 };
 

@@ -115,6 +115,14 @@ constexpr Element helpCaption(std::string_view name, int left, int top, int widt
     return e;
 }
 
+// A caption of the program's own, shown in the user's language: marked here for the
+// translations, in the context the drawing looks it up in.
+constexpr Element translated(Element e)
+{
+    e.translated = true;
+    return e;
+}
+
 constexpr Element picture(std::string_view name, int left, int top, int width, int height,
                           Colour border, PictureId shows)
 {
@@ -131,8 +139,10 @@ constexpr Element picture(std::string_view name, int left, int top, int width, i
 // clang-format off
 constexpr std::array<Element, kElementCount> kElements = {
     // Legend: captions, equals strokes, samples and the box behind them.
-    label("Label37", 840, 6480, 510, 225, "OPEN", FontId::Window, Align::Left, kButtonText, kTitleBarText),
-    label("Label33", 840, 6120, 585, 225, "CLOSE", FontId::Window, Align::Left, kButtonText, kTitleBarText),
+    //: The legend: the word beside the two white pins (no cap on them), the word for open of the jumper's states. The legend's box grows for a word wider than the English; keep it within 70 pixels in the board's 11-pixel serif (OPEN takes 33).
+    translated(label("Label37", 840, 6480, 510, 225, QT_TRANSLATE_NOOP("orvex::BoardCaptions", "OPEN"), FontId::Window, Align::Left, kButtonText, kTitleBarText)),
+    //: The legend: the word beside the two dark grey pins (a cap on them), the word for closed of the jumper's states. The legend's box grows for a word wider than the English; keep it within 70 pixels in the board's 11-pixel serif (CLOSE takes 39).
+    translated(label("Label33", 840, 6120, 585, 225, QT_TRANSLATE_NOOP("orvex::BoardCaptions", "CLOSE"), FontId::Window, Align::Left, kButtonText, kTitleBarText)),
     line("Line10", 600, 6635, 720, 6635),
     line("Line9", 600, 6554, 720, 6554),
     line("Line8", 600, 6250, 720, 6250),
@@ -275,7 +285,8 @@ constexpr std::array<Element, kElementCount> kElements = {
     square("v2jp10", 6825, 945, 135, 135, fixed(0x404040), fixed(0xFFFFFF)),
 
     // Name of the processor list.
-    label("Label24", 90, 210, 870, 210, "CPU Type", FontId::WindowBold, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),
+    //: The name of the list of processors, left of it. At most 62 pixels wide in the board's 11-pixel bold serif (CPU Type takes 56): the list begins there.
+    translated(label("Label24", 90, 210, 870, 210, QT_TRANSLATE_NOOP("orvex::BoardCaptions", "CPU Type"), FontId::WindowBold, Align::Centre, fixed(0x000000), fixed(0xFFFFFF))),
 
     // Black-on-white chip markings.
     label("Label21", 5355, 1995, 225, 195, "VT", FontId::SansSerif, Align::Centre, fixed(0x000000), fixed(0xFFFFFF)),

@@ -79,6 +79,9 @@ struct Element {
     Colour outline;                     ///< shape outline, line colour, picture border
     Colour fill; ///< shape fill (at creation, for pin marks); label background
     std::string_view caption;
+    /// The caption is a word of the program's (the legend's, the list's name), shown in the
+    /// user's language; every other caption is printed on the board and stays as it is.
+    bool translated = false;
     FontId font = FontId::Window;
     Align align = Align::Left;
     Colour text; ///< label text colour

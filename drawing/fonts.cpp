@@ -5,6 +5,7 @@
 #include <QResource>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -157,9 +158,24 @@ CaptionLayout::Face& CaptionLayout::face(FontId id)
     return *made;
 }
 
-QGlyphRun CaptionLayout::layout(FontId id, const QString& caption)
+LaidOutCaption CaptionLayout::layout(FontId id, const QString& caption)
 {
     Face& f = face(id);
+    const QList<uint> letters = caption.toUcs4();
+    if (!std::all_of(letters.begin(), letters.end(),
+                     [&f](uint c) { return f.font.supportsCharacter(c); })) {
+        QTextLayout text(caption, boardFont(id));
+        QTextOption option;
+        option.setUseDesignMetrics(false);
+        text.setTextOption(option);
+        text.beginLayout();
+        QTextLine line = text.createLine();
+        line.setLeadingIncluded(true);
+        line.setPosition(QPointF(0, 0));
+        text.endLayout();
+        return {caption, text.glyphRuns(),
+                QSizeF(line.naturalTextWidth(), std::ceil(line.height()))};
+    }
     const QList<quint32> glyphs = f.font.glyphIndexesForString(caption);
     // Each glyph's advance is measured once per face: the engine loads the whole glyph to
     // measure it.
@@ -194,7 +210,7 @@ QGlyphRun CaptionLayout::layout(FontId id, const QString& caption)
     }
     const qreal height = std::ceil(f.font.ascent() + f.font.descent() + f.font.leading());
     run.setBoundingRect(QRectF(0, 0, width, height));
-    return run;
+    return {caption, {run}, QSizeF(width, height)};
 }
 
 } // namespace orvex

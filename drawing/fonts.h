@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QRawFont>
+#include <QSizeF>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -22,9 +25,18 @@ void readFontConfigurationAhead();
 /// the program, so the board looks the same on every machine.
 QFont boardFont(FontId id);
 
+/// A caption laid out: its runs of glyphs (one per face) and the box a text layout gives it.
+struct LaidOutCaption {
+    QString text;
+    QList<QGlyphRun> runs;
+    QSizeF size;
+};
+
 /// Lays out the board's captions as runs of glyphs, once, in the 96-dpi design: top-left corner
 /// at (0, 0), baseline at the font's ascent, each glyph at the sum of the advances before it,
-/// in the box a text layout gives them. They are the one way the board draws a caption, on
+/// in the box a text layout gives them. A caption in the user's language may hold letters the
+/// board's face has not (Cyrillic, Japanese): Qt's text layout lays that one out, with the
+/// faces the machine has for them. They are the one way the board draws a caption, on
 /// screen at any scale and on paper: the painter's scale places the glyphs. Every glyph's
 /// advance is measured once per face, and the two sizes that only captions use (the title
 /// line's 9 points and the pin numbers' 6 points) are made from the engine of their family at
@@ -33,7 +45,7 @@ QFont boardFont(FontId id);
 class CaptionLayout
 {
 public:
-    QGlyphRun layout(FontId id, const QString& caption);
+    LaidOutCaption layout(FontId id, const QString& caption);
 
 private:
     struct Face {

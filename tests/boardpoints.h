@@ -293,4 +293,23 @@ inline QPointF captionCentre(const Caption& c)
     return {(c.left + c.width / 2.0) / 15.0, (c.top + c.height / 2.0) / 15.0};
 }
 
+/// The words of the program's own on the board, which it shows in the user's language: each
+/// label's top-left corner, and the right edge (twips) that its caption must stay clear of.
+struct ProgramWord {
+    const char* element;
+    const char* english;
+    int left, top;
+    int clearOf;       ///< the legend box's right edge (as drawn), or the list's left edge
+    const char* state; ///< the jumper's state it names, as the program words it elsewhere
+};
+inline constexpr std::array<ProgramWord, 3> kProgramWords = {{
+    {"Label33", "CLOSE", 840, 6120, 0, "closed"},    // within the legend's box
+    {"Label37", "OPEN", 840, 6480, 0, "open"},       // within the legend's box
+    {"Label24", "CPU Type", 90, 210, 1050, nullptr}, // left of the list, cbocpu
+}};
+/// The legend's box (Shape40), and the title line's left edge (Label43), which lies under the
+/// maker's line of the background picture: the legend may grow to the right up to there.
+inline constexpr Caption kLegendBox{120, 5895, 1335, 960};
+inline constexpr int kTitleLineLeft = 2055;
+
 } // namespace boardpoints

@@ -918,7 +918,9 @@ void TestBoard::captionsAreLaidOutAsText()
     const Element& e = kElements[std::size_t(index)];
     const QString text = toQString(e.caption);
     CaptionLayout captions;
-    const QGlyphRun run = captions.layout(e.font, text);
+    const LaidOutCaption laidOut = captions.layout(e.font, text);
+    QCOMPARE(laidOut.runs.size(), 1);
+    const QGlyphRun& run = laidOut.runs[0];
 
     QTextLayout layout(text, boardFont(e.font));
     QTextOption option;
@@ -944,8 +946,8 @@ void TestBoard::captionsAreLaidOutAsText()
                                 .arg(got[i].y())
                                 .arg(expected[i].x())
                                 .arg(expected[i].y())));
-    QCOMPARE(std::ceil(run.boundingRect().width()), std::ceil(line.naturalTextWidth()));
-    QCOMPARE(std::ceil(run.boundingRect().height()), std::ceil(line.height()));
+    QCOMPARE(std::ceil(laidOut.size.width()), std::ceil(line.naturalTextWidth()));
+    QCOMPARE(std::ceil(laidOut.size.height()), std::ceil(line.height()));
     QCOMPARE(run.rawFont().pixelSize(), qreal(boardFont(e.font).pixelSize()));
 }
 

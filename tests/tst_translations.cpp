@@ -7,6 +7,7 @@
 
 #include "boardmenu.h"
 #include "boardpoints.h"
+#include "boardview.h"
 #include "reading.h"
 #include "readingmode.h"
 #include "sharing.h"
@@ -427,15 +428,17 @@ private slots:
     }
 
     // The real window in the language: its buttons with captions that fit and access keys
-    // that work, a red caption's tooltip, a message, nothing left in English, and the board's
-    // captions and the processor names exactly as in English.
+    // that work, a red caption's tooltip, a message, nothing left in English, the legend and the
+    // list's name in the language, and the board's printed captions and the processor names
+    // exactly as in English.
     void window_data() { languageRows(); }
     void window()
     {
         QFETCH(QString, language);
         const TsFile& ts = tsOf(language);
         ShownWindow english;
-        const QImage englishBoard = english.image();
+        const QImage englishPicture = english.image();
+        const orvex::Board englishBoard;
         QStringList englishNames;
         for (int i = 0; i < english.list()->count(); ++i)
             englishNames << english.list()->itemText(i);
@@ -509,8 +512,54 @@ private slots:
             QVERIFY2(text.isEmpty() || !englishTexts.contains(text),
                      qPrintable(QLatin1String("in English: ") + text));
 
-        // The board as it is printed, and the processors as the list names them.
-        QCOMPARE(shown.image(), englishBoard);
+        // The legend's words and the list's name in the language, each clear of what lies
+        // beside it: the legend's outline (the box grows, but never up to the maker's line) and
+        // the list.
+        const orvex::Board& board = qobject_cast<orvex::BoardView*>(shown.board())->board();
+        const QRectF legend = board.bounds(*board.find("Shape40"));
+        const boardpoints::Caption& l = boardpoints::kLegendBox;
+        const QRectF chartLegend(l.left / 15.0, l.top / 15.0, l.width / 15.0, l.height / 15.0);
+        QCOMPARE(legend.topLeft(), chartLegend.topLeft());
+        QCOMPARE(legend.size().height(), chartLegend.height());
+        QVERIFY(legend.right() >= chartLegend.right());
+        QVERIFY2(legend.right() <= boardpoints::kTitleLineLeft / 15.0 - 4,
+                 qPrintable(QStringLiteral("the legend reaches %1").arg(legend.right())));
+        QRegion changed = legend.toAlignedRect().adjusted(-1, -1, 1, 1);
+        for (const boardpoints::ProgramWord& word : boardpoints::kProgramWords) {
+            const std::size_t i = *board.find(word.element);
+            const QString caption = board.caption(i);
+            QCOMPARE(caption, ts.tr("orvex::BoardCaptions", word.english));
+            QVERIFY(caption != QLatin1String(word.english));
+            // The legend names the two states in the words the program uses for them.
+            if (word.state)
+                QCOMPARE(caption.toLower(),
+                         ts.tr("orvex::JumperWords", word.state, "jumper").toLower());
+            const QRectF box = board.bounds(i);
+            QCOMPARE(box.topLeft(), QPointF(word.left, word.top) / 15.0);
+            const double clearOf = word.clearOf ? word.clearOf / 15.0 : legend.right();
+            QVERIFY2(box.right() <= clearOf - 2,
+                     qPrintable(QStringLiteral("%1: %2 px wide, ends at %3, clear of %4")
+                                    .arg(caption)
+                                    .arg(box.width())
+                                    .arg(box.right())
+                                    .arg(clearOf)));
+            const QRect drawn = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+            changed += drawn;
+            changed += englishBoard.bounds(*englishBoard.find(word.element))
+                           .toAlignedRect()
+                           .adjusted(-2, -2, 2, 2);
+            QVERIFY(shown.image().copy(drawn) != englishPicture.copy(drawn));
+        }
+        QVERIFY(changed.rectCount() >= 2);
+
+        // The rest of the board as it is printed, and the processors as the list names them.
+        const auto outside = [&changed](QImage image) {
+            QPainter p(&image);
+            for (const QRect& r : changed)
+                p.fillRect(r, Qt::magenta);
+            return image;
+        };
+        QCOMPARE(outside(shown.image()), outside(englishPicture));
         QStringList names;
         for (int i = 0; i < shown.list()->count(); ++i)
             names << shown.list()->itemText(i);

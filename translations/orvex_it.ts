@@ -36,6 +36,24 @@
     </message>
 </context>
 <context>
+    <name>orvex::BoardCaptions</name>
+    <message>
+        <source>OPEN</source>
+        <extracomment>The legend: the word beside the two white pins (no cap on them), the word for open of the jumper&apos;s states. The legend&apos;s box grows for a word wider than the English; keep it within 70 pixels in the board&apos;s 11-pixel serif (OPEN takes 33).</extracomment>
+        <translation>APERTO</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <extracomment>The legend: the word beside the two dark grey pins (a cap on them), the word for closed of the jumper&apos;s states. The legend&apos;s box grows for a word wider than the English; keep it within 70 pixels in the board&apos;s 11-pixel serif (CLOSE takes 39).</extracomment>
+        <translation>CHIUSO</translation>
+    </message>
+    <message>
+        <source>CPU Type</source>
+        <extracomment>The name of the list of processors, left of it. At most 62 pixels wide in the board&apos;s 11-pixel bold serif (CPU Type takes 56): the list begins there.</extracomment>
+        <translation>Tipo CPU</translation>
+    </message>
+</context>
+<context>
     <name>orvex::BoardHelp</name>
     <message>
         <source>It is a 256K Pipeline Burst Cache chip.  512K will be marked 64 x 32 on the chip.</source>
