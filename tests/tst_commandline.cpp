@@ -703,6 +703,15 @@ void TestCommandLine::languageInCLocale_data()
         << QStringList{"LANGUAGE=de", "-LC_ALL", "-LC_MESSAGES", "LANG=C.UTF-8"} << german;
     QTest::newRow("LANG=en_GB.UTF-8: LANGUAGE leads")
         << QStringList{"LANGUAGE=de", "-LC_ALL", "-LC_MESSAGES", "LANG=en_GB.UTF-8"} << german;
+    // No LANGUAGE: the region's language, as a desktop session sets LANG alone.
+    QTest::newRow("LANG=de_AT.UTF-8 alone")
+        << QStringList{"-LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "LANG=de_AT.UTF-8"} << german;
+    QTest::newRow("LANG=fr_CA.UTF-8 alone")
+        << QStringList{"-LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "LANG=fr_CA.UTF-8"}
+        << QStringLiteral("JP2   ouvert");
+    QTest::newRow("LC_MESSAGES=pl_PL.UTF-8 over LANG=de_DE.UTF-8")
+        << QStringList{"-LANGUAGE", "-LC_ALL", "LC_MESSAGES=pl_PL.UTF-8", "LANG=de_DE.UTF-8"}
+        << QStringLiteral("JP2   rozwarta");
 }
 
 void TestCommandLine::languageInCLocale()

@@ -15,11 +15,18 @@
 #include "translations.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyle>
@@ -572,6 +579,55 @@ private slots:
                             QString(QChar(exitCombination.key())).toLower(),
                             exitCombination.keyboardModifiers());
         QTRY_VERIFY(!shown.window->isVisible());
+    }
+
+    // Qt's own words in the language, where the program shows Qt's dialogs: a message's
+    // buttons, the file dialog (a folder's type in its list among them: Qt's catalogues lack
+    // it, the program supplies it) and the print dialog.
+    void qtOwnWords_data() { languageRows(); }
+    void qtOwnWords()
+    {
+        QFETCH(QString, language);
+        const InLanguage in(language);
+        QStringList texts;
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        for (QAbstractButton* b : buttons.buttons())
+            texts << b->text();
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        for (QLabel* label : files.findChildren<QLabel*>())
+            texts << label->text();
+        // A folder, the root (a drive to Qt) and a link, as the dialog's type column names them.
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(dir.path(), link));
+        const QAbstractFileIconProvider icons;
+        texts << files.windowTitle() << icons.type(QFileInfo(dir.path()))
+              << icons.type(QFileInfo(QDir::rootPath())) << icons.type(QFileInfo(link));
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        texts << print.windowTitle();
+        static const QSet<QString> english = {QStringLiteral("&Save"),
+                                              QStringLiteral("Save"),
+                                              QStringLiteral("&Cancel"),
+                                              QStringLiteral("Cancel"),
+                                              QStringLiteral("Look in:"),
+                                              QStringLiteral("File &name:"),
+                                              QStringLiteral("Files of type:"),
+                                              QStringLiteral("Folder"),
+                                              QStringLiteral("Drive"),
+                                              QStringLiteral("Shortcut"),
+                                              QStringLiteral("Print"),
+                                              QStringLiteral("Find Directory"),
+                                              QStringLiteral("Open")};
+        texts.removeAll(QString());
+        QVERIFY(texts.size() >= 10);
+        // Polish writes "Folder" too: a word the program's translation gives as the English.
+        const TsFile& ts = tsOf(language);
+        for (const QString& text : texts)
+            QVERIFY2(!english.contains(text)
+                         || ts.tr("QAbstractFileIconProvider", qPrintable(text)) == text,
+                     qPrintable(QLatin1String("in English: ") + text));
     }
 
     // The command line in the language: --help, --show's words, --identify reading them and

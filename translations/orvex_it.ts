@@ -7,6 +7,18 @@
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

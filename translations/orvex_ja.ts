@@ -7,6 +7,18 @@
         <source>Folder</source>
         <translation>フォルダー</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -7,6 +7,18 @@
         <source>Folder</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Napęd</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Dowiązanie symboliczne</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -7,6 +7,18 @@
         <source>Folder</source>
         <translation>Папка</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Символьная ссылка</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
