@@ -188,9 +188,22 @@ void TestCommandLine::wrongUse_data()
         << QStringList{"--bogus"} << QStringList{"DISPLAY=:0", "QT_QPA_PLATFORM=offscreen"}
         << QStringList{"bogus"};
     QTest::newRow("--show without its value")
-        << QStringList{"--show"} << none << QStringList{"--show"};
+        << QStringList{"--show"} << none << QStringList{"--show needs a value"};
+    QTest::newRow("-fit without its value, after --identify's jumper")
+        << QStringList{"--identify", "JP6 2-3", "-fit"} << none
+        << QStringList{"-fit needs a value"};
     QTest::newRow("--list with a value")
-        << QStringList{"--list=5"} << none << QStringList{"--list"};
+        << QStringList{"--list=5"} << none << QStringList{"--list takes no value"};
+    // Qt takes its display and platform as "-display :1" or "--display :1", never joined by
+    // "=": the program refuses what Qt would not read, rather than name a display Qt never
+    // tried, with a display at hand or not.
+    QTest::newRow("--display=:277, which Qt does not read")
+        << QStringList{"--display=:277"} << none << QStringList{"Unknown option 'display'"};
+    QTest::newRow("-platform=offscreen, which Qt does not read")
+        << QStringList{"-platform=offscreen"} << QStringList{"DISPLAY=:0"}
+        << QStringList{"Unknown option 'platform'"};
+    QTest::newRow("-display at the end, with no value")
+        << QStringList{"-display"} << none << QStringList{"Unknown option 'display'"};
     QTest::newRow("a stray argument") << QStringList{"pentium"} << none << QStringList{"'pentium'"};
     QTest::newRow("--show 0") << QStringList{"--show", "0"} << none << QStringList{"0", "1 to 31"};
     QTest::newRow("--show 32, one past the end")
@@ -262,8 +275,8 @@ void TestCommandLine::noDisplay_data()
     QTest::newRow("-display names no X server")
         << QStringList{"-display", ":277"} << QStringList() << true
         << QStringList{"cannot open the window", "-display :277"};
-    QTest::newRow("--display=:277 beside a DISPLAY that would answer nothing either")
-        << QStringList{"--display=:277"} << QStringList{"DISPLAY=:9873"} << true
+    QTest::newRow("--display :277 beside a DISPLAY that would answer nothing either")
+        << QStringList{"--display", ":277"} << QStringList{"DISPLAY=:9873"} << true
         << QStringList{"cannot open the window", "-display :277"};
     QTest::newRow("QT_QPA_PLATFORM=xcb, no DISPLAY")
         << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << true

@@ -4,7 +4,8 @@
 
 #include "boardpoints.h"
 #include "orvexwindow.h"
-#include "printing.h"
+#include "pagegeometry.h"
+#include "printservice.h"
 #include "printjob.h"
 
 #include <QComboBox>

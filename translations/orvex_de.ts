@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
-        <translation>Ihre Platine, wie Sie sie gelesen haben: die Jumper-Kappen jedes Jumpers setzen Sie mit seiner Schaltfläche.</translation>
+        <translation>Ihre Platine, wie Sie sie gelesen haben: Die Jumper-Kappen jedes Jumpers setzen Sie mit seiner Schaltfläche.</translation>
     </message>
 </context>
 <context>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>This motherboard will support DRAM size from 8MB to 512 MB .</source>
-        <translation>Diese Hauptplatine nimmt 8 MB bis 512 MB DRAM auf.</translation>
+        <translation>Dieses Mainboard nimmt 8 MB bis 512 MB DRAM auf.</translation>
     </message>
     <message>
         <source>SIMM modules can be put on SIMM 1/2 or SIMM 3/4 or SIMM 1/2/3/4.</source>
-        <translation>SIMM-Module kommen auf SIMM 1/2, SIMM 3/4 oder SIMM 1/2/3/4.</translation>
+        <translation>SIMM-Module können in SIMM 1/2, SIMM 3/4 oder SIMM 1/2/3/4 gesteckt werden.</translation>
     </message>
     <message>
         <source>SIMM 1/2/3/4 are auto bank.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Qt: the platform to open the window on (xcb, wayland).</source>
-        <translation>Qt: die Plattform, auf der das Fenster öffnet (xcb, wayland).</translation>
+        <translation>Qt: die Plattform, auf der sich das Fenster öffnet (xcb, wayland).</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins.</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Qt: the X11 display to open the window on.</source>
-        <translation>Qt: das X11-Display, auf dem das Fenster öffnet.</translation>
+        <translation>Qt: das X11-Display, auf dem sich das Fenster öffnet.</translation>
     </message>
     <message>
         <source>Qt: the window&apos;s place on an X11 screen.</source>
@@ -232,18 +232,18 @@
         <extracomment>The value --show takes, in the help: a processor&apos;s number or words of its name.
 ----------
 The value --fit takes, in the help: a processor&apos;s number or words of its name.</extracomment>
-        <translation>welcher</translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation>Nennt die Prozessoren, für die eine Platine eingestellt ist, nach ihren Jumpern, wie --show sie ausgibt, einer je Argument (&quot;JP6 2-3&quot; &quot;JP9 Reihen B, C geschlossen&quot;) oder mit - einer je Zeile der Standardeingabe; beliebige Jumper in beliebiger Reihenfolge. Ist kein Prozessor so eingestellt, listet es die nächstliegenden und die abweichenden Jumper auf. Status 0, wenn einer gefunden wird, 1, wenn keiner, 2, wenn eine Einstellung nicht lesbar ist.</translation>
+        <translation>Nennt die Prozessoren, für die eine Platine eingestellt ist, nach ihren Jumpern, wie --show sie ausgibt, einer je Argument (&quot;JP6 2-3&quot; &quot;JP9 Reihen B, C geschlossen&quot;) oder mit - einer je Zeile der Standardeingabe; beliebige Jumper in beliebiger Reihenfolge. Ist kein Prozessor so eingestellt, werden die nächstliegenden und die abweichenden Jumper aufgelistet. Status 0, wenn einer gefunden wird, 1, wenn keiner, 2, wenn eine Einstellung nicht lesbar ist.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation>Zeigt, wie die Jumper der ORVEX-Sockel-7-Platine für den eingesetzten Prozessor stehen.
+        <translation>Zeigt, wie die Jumper der ORVEX-Sockel-7-Platine für den einzusetzenden Prozessor zu setzen sind.
 Ohne Option öffnet es das Fenster; dort kopiert Strg+C die gezeigte Einstellung.
 orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
@@ -302,25 +302,25 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>--identify: %1 held no jumper&apos;s setting (such as &quot;JP6 2-3&quot;)</source>
-        <translation>--identify: %1 enthielt keine Jumper-Einstellung (etwa &quot;JP6 2-3&quot;)</translation>
+        <translation>--identify: %1: keine Jumper-Einstellung (etwa &quot;JP6 2-3&quot;) gefunden</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation>die Standardeingabe</translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>the arguments</source>
-        <translation>die Argumente</translation>
+        <translation>Argumente</translation>
     </message>
     <message>
         <source>No processor in the chart is set this way. The nearest, 1 jumper away:</source>
-        <translation>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, 1 Jumper entfernt:</translation>
+        <translation>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, mit 1 abweichenden Jumper:</translation>
     </message>
     <message numerus="yes">
         <source>No processor in the chart is set this way. The nearest, %n jumpers away:</source>
         <translation>
-            <numerusform>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, %n Jumper entfernt:</numerusform>
-            <numerusform>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, %n Jumper entfernt:</numerusform>
+            <numerusform>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, mit %n abweichenden Jumper:</numerusform>
+            <numerusform>Kein Prozessor der Tabelle ist so eingestellt. Die nächstliegenden, mit %n abweichenden Jumpern:</numerusform>
         </translation>
     </message>
     <message>
@@ -328,16 +328,12 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <translation>Unbekannte Option „%1“.%2 Siehe --help.</translation>
     </message>
     <message>
-        <source> See --help.</source>
-        <translation> Siehe --help.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
         <translation>unerwartetes Argument „%1“. Siehe --help.</translation>
     </message>
     <message>
         <source>--list, --show and --identify do not go together</source>
-        <translation>--list, --show und --identify gehen nicht zusammen</translation>
+        <translation>--list, --show und --identify lassen sich nicht kombinieren</translation>
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
@@ -410,6 +406,16 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
             <numerusform> (%n weitere unbekannt)</numerusform>
             <numerusform> (%n weitere unbekannt)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1 braucht einen Wert. Siehe --help.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1 nimmt keinen Wert an. Siehe --help.</translation>
     </message>
 </context>
 <context>
@@ -538,7 +544,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     <message>
         <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
         <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
-        <translation>Achtung: JP4 auf 2-3 löscht die CMOS-Einstellungen; die Jumper-Kappe vor dem Start der Platine wieder auf 1-2 stecken.</translation>
+        <translation>Achtung: JP4 auf 2-3 löscht die CMOS-Einstellungen; stecken Sie die Jumper-Kappe vor dem Einschalten wieder auf 1-2.</translation>
     </message>
     <message>
         <source>%1: move the cap from %2 to %3</source>
@@ -702,7 +708,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation>Den Drucker „%1“ gibt es nicht mehr: der Druckdienst auf %2 führt ihn nicht mehr.</translation>
+        <translation>Den Drucker „%1“ gibt es nicht mehr: Der Druckdienst auf %2 führt ihn nicht mehr.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
@@ -710,7 +716,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>The page did not reach the printer &quot;%1&quot;: the print service at %2 cannot be reached or does not answer.</source>
-        <translation>Die Seite hat den Drucker „%1“ nicht erreicht: der Druckdienst auf %2 ist nicht erreichbar oder antwortet nicht.</translation>
+        <translation>Die Seite hat den Drucker „%1“ nicht erreicht: Der Druckdienst auf %2 ist nicht erreichbar oder antwortet nicht.</translation>
     </message>
     <message>
         <source>The print service at %1 does not answer.</source>
@@ -793,8 +799,8 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <source>%n processors in all: scroll the list for every one</source>
         <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
         <translation>
-            <numerusform>%n Prozessor insgesamt: die Liste zeigt alle beim Blättern</numerusform>
-            <numerusform>%n Prozessoren insgesamt: die Liste zeigt alle beim Blättern</numerusform>
+            <numerusform>%n Prozessor insgesamt: Die Liste zeigt alle beim Blättern</numerusform>
+            <numerusform>%n Prozessoren insgesamt: Die Liste zeigt alle beim Blättern</numerusform>
         </translation>
     </message>
 </context>
@@ -834,7 +840,7 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
     </message>
     <message>
         <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
-        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner): Das Bild wird nicht darübergeschrieben.</translation>
+        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner): Es wird nicht mit dem Bild überschrieben.</translation>
     </message>
 </context>
 </TS>

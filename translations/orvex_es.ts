@@ -328,10 +328,6 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <translation>Opción desconocida &apos;%1&apos;.%2 Vea --help.</translation>
     </message>
     <message>
-        <source> See --help.</source>
-        <translation> Vea --help.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
         <translation>argumento inesperado &apos;%1&apos;. Vea --help.</translation>
     </message>
@@ -341,7 +337,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation>--show admite un solo procesador, dado %1 veces</translation>
+        <translation>--show admite un solo procesador, pero aparece %1 veces</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
@@ -401,7 +397,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
     </message>
     <message>
         <source>--fit takes one processor, given %1 times</source>
-        <translation>--fit admite un solo procesador, dado %1 veces</translation>
+        <translation>--fit admite un solo procesador, pero aparece %1 veces</translation>
     </message>
     <message numerus="yes">
         <source> (%n more unknown)</source>
@@ -410,6 +406,16 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
             <numerusform> (%n opción desconocida más)</numerusform>
             <numerusform> (%n opciones desconocidas más)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1 necesita un valor. Vea --help.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1 no admite ningún valor. Vea --help.</translation>
     </message>
 </context>
 <context>
@@ -492,7 +498,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <source>closed close shorted short capped jumpered installed fitted connected bridged on</source>
         <comment>words read</comment>
         <extracomment>Every word an owner may write for a jumper with its cap on, in every form (gender, number), a space between; case and accents do not matter. The English ones are read as well, whatever the language.</extracomment>
-        <translation>cerrado cerrada cerrados cerradas puesto puesta puestos puestas colocado colocada colocados colocadas instalado instalada instalados instaladas insertado insertada insertados insertadas conectado conectada conectados conectadas puenteado puenteada puenteados puenteadas cortocircuitado cortocircuitada cortocircuitados cortocircuitadas corto</translation>
+        <translation>cerrado cerrada cerrados cerradas con puesto puesta puestos puestas colocado colocada colocados colocadas instalado instalada instalados instaladas insertado insertada insertados insertadas conectado conectada conectados conectadas puenteado puenteada puenteados puenteadas cortocircuitado cortocircuitada cortocircuitados cortocircuitadas corto</translation>
     </message>
     <message>
         <source>open opened off bare removed uncapped none empty</source>
@@ -504,7 +510,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <source>to through thru</source>
         <comment>words read</comment>
         <extracomment>The words between the first and last pin of a run (&quot;pins 1 to 4&quot;), a space between.</extracomment>
-        <translation>a hasta</translation>
+        <translation>a al hasta</translation>
     </message>
     <message>
         <source>and plus</source>
@@ -528,7 +534,7 @@ orvex --show N | orvex --identify - vuelve a nombrar el procesador N.</translati
         <source>jumper jumpers cap caps pin pins row rows is are set at the position</source>
         <comment>words read</comment>
         <extracomment>The words around a setting that tell nothing of it (&quot;jumper on pins 1 and 2&quot;, &quot;JP10 is closed&quot;), a space between: jumper, cap, pin, row in every form, and the like.</extracomment>
-        <translation>puente puentes capuchón capuchones pines patilla patillas contacto contactos fila filas posición posiciones está están es son configurado configurada el la los las un una en de del desde entre sobre al</translation>
+        <translation>puente puentes capuchón capuchones pines patilla patillas contacto contactos fila filas posición posiciones está están es son configurado configurada el la los las un una en de del desde entre sobre</translation>
     </message>
     <message>
         <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>

@@ -24,11 +24,11 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
-        <translation>Votre carte telle que vous l’avez lue&#xa0;: réglez chaque cavalier avec son bouton.</translation>
+        <translation>Votre carte telle que vous l&apos;avez lue&#xa0;: réglez chaque cavalier avec son bouton.</translation>
     </message>
 </context>
 <context>
@@ -328,10 +328,6 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <translation>Option inconnue &apos;%1&apos;.%2 Voir --help.</translation>
     </message>
     <message>
-        <source> See --help.</source>
-        <translation> Voir --help.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
         <translation>argument inattendu &apos;%1&apos;. Voir --help.</translation>
     </message>
@@ -407,9 +403,19 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
         <source> (%n more unknown)</source>
         <extracomment>After an unknown option: how many other options are not known either.</extracomment>
         <translation>
-            <numerusform> (autre option inconnue&#xa0;: %n)</numerusform>
-            <numerusform> (autres options inconnues&#xa0;: %n)</numerusform>
+            <numerusform> (autre option inconnue : %n)</numerusform>
+            <numerusform> (autres options inconnues : %n)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1 demande une valeur. Voir --help.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1 ne prend pas de valeur. Voir --help.</translation>
     </message>
 </context>
 <context>
@@ -771,13 +777,13 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation>Pas de correspondance exacte. À un cavalier près&#xa0;:</translation>
+        <translation>Pas de correspondance exacte. Les plus proches, à un cavalier d&apos;écart&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
         <translation>
-            <numerusform>Pas de correspondance exacte. À %n cavalier près&#xa0;:</numerusform>
-            <numerusform>Pas de correspondance exacte. À %n cavaliers près&#xa0;:</numerusform>
+            <numerusform>Pas de correspondance exacte. Les plus proches, à %n cavalier d&apos;écart&#xa0;:</numerusform>
+            <numerusform>Pas de correspondance exacte. Les plus proches, à %n cavaliers d&apos;écart&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -834,7 +840,7 @@ orvex --show N | orvex --identify - redonne le nom du processeur N.</translation
     </message>
     <message>
         <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
-        <translation>Ce n’est pas un fichier ordinaire (un périphérique, un tube ou un dossier)&#xa0;: l’image n’est pas écrite par-dessus.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un dossier)&#xa0;: l&apos;image n&apos;est pas écrite par-dessus.</translation>
     </message>
 </context>
 </TS>

@@ -24,11 +24,11 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+        <translation>Mostra l&apos;aiuto sulle opzioni della riga di comando.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Mostra l’aiuto, comprese le opzioni proprie di Qt.</translation>
+        <translation>Mostra l&apos;aiuto, comprese le opzioni proprie di Qt.</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
-        <translation>La tua scheda come l’hai letta: imposta i ponticelli di ogni jumper con il suo pulsante.</translation>
+        <translation>La tua scheda come l&apos;hai letta: imposta i ponticelli di ogni jumper con il suo pulsante.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@ The value --fit takes, in the help: a processor&apos;s number or words of its na
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation>Indica i processori per cui è impostata una scheda, dai suoi jumper come li scrive --show, uno per argomento (&quot;JP6 2-3&quot; &quot;JP9 file B, C chiuse&quot;), o con - uno per riga dello standard input; uno qualsiasi dei jumper, in qualsiasi ordine. Se nessun processore è impostato così, elenca i più vicini e i jumper che differiscono. Stato 0 se ne trova uno, 1 se non ne trova nessuno, 2 se un&apos;impostazione non è leggibile.</translation>
+        <translation>Indica i processori per cui è impostata una scheda, dai suoi jumper come li scrive --show, uno per argomento (&quot;JP6 2-3&quot; &quot;JP9 file B, C chiuse&quot;), o con - uno per riga dello standard input; tutti i jumper o solo alcuni, in qualsiasi ordine. Se nessun processore è impostato così, elenca i più vicini e i jumper che differiscono. Stato di uscita 0 se ne trova uno, 1 se non ne trova nessuno, 2 se un&apos;impostazione non è leggibile.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
@@ -328,10 +328,6 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <translation>Opzione sconosciuta &apos;%1&apos;.%2 Vedi --help.</translation>
     </message>
     <message>
-        <source> See --help.</source>
-        <translation> Vedi --help.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
         <translation>argomento inatteso &apos;%1&apos;. Vedi --help.</translation>
     </message>
@@ -341,7 +337,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>--show takes one processor, given %1 times</source>
-        <translation>--show accetta un solo processore, indicato %1 volte</translation>
+        <translation>--show accetta un solo processore: l&apos;opzione compare %1 volte</translation>
     </message>
     <message>
         <source>no display to open the window on (%1); --help lists what works without one</source>
@@ -349,7 +345,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>--identify: standard input holds more than %1 KB: no board&apos;s jumpers take that much; nothing was read</source>
-        <translation>--identify: lo standard input supera i %1 KB: i jumper di nessuna scheda occupano tanto; non è stato letto nulla</translation>
+        <translation>--identify: lo standard input supera i %1 KB, troppi per i jumper di una scheda; non è stato letto nulla</translation>
     </message>
     <message>
         <source>%1 is no word for a jumper&apos;s caps</source>
@@ -401,7 +397,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>--fit takes one processor, given %1 times</source>
-        <translation>--fit accetta un solo processore, indicato %1 volte</translation>
+        <translation>--fit accetta un solo processore: l&apos;opzione compare %1 volte</translation>
     </message>
     <message numerus="yes">
         <source> (%n more unknown)</source>
@@ -410,6 +406,16 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
             <numerusform> (%n altra opzione sconosciuta)</numerusform>
             <numerusform> (altre %n opzioni sconosciute)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1 richiede un valore. Vedi --help.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1 non accetta valori. Vedi --help.</translation>
     </message>
 </context>
 <context>
@@ -538,7 +544,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     <message>
         <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
         <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
-        <translation>Attenzione: JP4 su 2-3 azzera le impostazioni della CMOS; rimetti il ponticello su 1-2 prima di avviare la scheda.</translation>
+        <translation>Attenzione: JP4 su 2-3 azzera le impostazioni della CMOS; rimetti il ponticello su 1-2 prima di accendere la scheda.</translation>
     </message>
     <message>
         <source>%1: move the cap from %2 to %3</source>
@@ -771,13 +777,13 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>Set for no processor in the chart. Nearest, one jumper apart:</source>
-        <translation>Nessun riscontro esatto; a un jumper di distanza:</translation>
+        <translation>Nessun riscontro nella tabella. I più vicini, a un jumper di distanza:</translation>
     </message>
     <message numerus="yes">
         <source>Set for no processor in the chart. Nearest, %n jumpers apart:</source>
         <translation>
-            <numerusform>Nessun riscontro esatto; a %n jumper di distanza:</numerusform>
-            <numerusform>Nessun riscontro esatto; a %n jumper di distanza:</numerusform>
+            <numerusform>Nessun riscontro nella tabella. I più vicini, a %n jumper di distanza:</numerusform>
+            <numerusform>Nessun riscontro nella tabella. I più vicini, a %n jumper di distanza:</numerusform>
         </translation>
     </message>
     <message>
@@ -793,8 +799,8 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
         <source>%n processors in all: scroll the list for every one</source>
         <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
         <translation>
-            <numerusform>%n processore in tutto: scorri l’elenco per vederli tutti</numerusform>
-            <numerusform>%n processori in tutto: scorri l’elenco per vederli tutti</numerusform>
+            <numerusform>%n processore in tutto: scorri l&apos;elenco per vederli tutti</numerusform>
+            <numerusform>%n processori in tutto: scorri l&apos;elenco per vederli tutti</numerusform>
         </translation>
     </message>
 </context>
@@ -818,7 +824,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation>Pagina PDF, come stampata (*.pdf)</translation>
+        <translation>Pagina PDF, come in stampa (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
@@ -834,7 +840,7 @@ orvex --show N | orvex --identify - restituisce di nuovo il nome del processore 
     </message>
     <message>
         <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
-        <translation>Non è un file normale (un dispositivo, una pipe o una cartella): l’immagine non viene scritta al suo posto.</translation>
+        <translation>Non è un file normale (un dispositivo, una pipe o una cartella): l&apos;immagine non viene scritta al suo posto.</translation>
     </message>
 </context>
 </TS>

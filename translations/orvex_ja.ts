@@ -327,10 +327,6 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <translation>不明なオプション &apos;%1&apos;%2 です。--help を参照してください。</translation>
     </message>
     <message>
-        <source> See --help.</source>
-        <translation> --help を参照してください。</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
         <translation>予期しない引数 &apos;%1&apos; です。--help を参照してください。</translation>
     </message>
@@ -353,12 +349,12 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     <message>
         <source>%1 is no word for a jumper&apos;s caps</source>
         <extracomment>%1: a word of the user&apos;s, in quotes, that the program does not read.</extracomment>
-        <translation>%1 はジャンパキャップを表す語ではありません</translation>
+        <translation>%1 はキャップの状態を表す語ではありません</translation>
     </message>
     <message>
         <source>no cap of %1 sits on %2</source>
         <extracomment>%1: a jumper (&quot;JP7&quot;); %2: the user&apos;s pins or rows in quotes (&quot;2-4&quot;, &quot;G&quot;).</extracomment>
-        <translation>%1 の %2 にはジャンパキャップは付きません</translation>
+        <translation>%1 の %2 にはキャップを挿せません</translation>
     </message>
     <message>
         <source>%1 could be read two ways</source>
@@ -407,6 +403,16 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
         <translation>
             <numerusform> (ほかに不明なもの %n 個)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1 には値が必要です。--help を参照してください。</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1 は値を取りません。--help を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -829,7 +835,7 @@ orvex --show N | orvex --identify - は、プロセッサー N をもう一度�
     </message>
     <message>
         <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
-        <translation>通常のファイルではありません (デバイス、パイプ、フォルダーのいずれか)。画像は上書きされません。</translation>
+        <translation>通常のファイルではありません (デバイス、パイプ、フォルダーのいずれか)。画像で上書きはしません。</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
-        <translation>Twoja płyta tak, jak ją odczytałeś: ustaw nasadki każdej zworki jej przyciskiem.</translation>
+        <translation>Twoja płyta, tak jak ją odczytano: ustaw nasadki każdej zworki jej przyciskiem.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@ The value --fit takes, in the help: a processor&apos;s number or words of its na
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation>Podaje procesory, dla których ustawiona jest płyta, na podstawie jej zworek zapisanych tak, jak wypisuje je --show, po jednej w argumencie (&quot;JP6 2-3&quot; &quot;JP9 rzędy B, C zwarte&quot;) albo, z -, po jednej w wierszu standardowego wejścia; dowolne zworki, w dowolnej kolejności. Gdy żaden procesor nie jest tak ustawiony, wypisuje najbliższe i zworki, które się różnią. Kod wyjścia 0, gdy procesor się znajdzie, 1, gdy żaden, 2, gdy nie można odczytać ustawienia.</translation>
+        <translation>Podaje procesory, dla których ustawiona jest płyta, na podstawie jej zworek zapisanych tak, jak wypisuje je --show, po jednej w argumencie (&quot;JP6 2-3&quot; &quot;JP9 rzędy B, C zwarte&quot;) albo, z -, po jednej w wierszu standardowego wejścia; dowolne zworki, w dowolnej kolejności. Gdy żaden procesor nie jest tak ustawiony, wypisuje najbliższe i zworki, które się różnią. Kod wyjścia: 0, gdy znajdzie procesor, 1, gdy nie znajdzie żadnego, 2, gdy nie może odczytać ustawienia.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
@@ -245,7 +245,7 @@ With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
         <translation>Pokazuje, jak ustawić zworki płyty ORVEX Socket 7 dla montowanego procesora.
 Bez opcji otwiera okno, w którym Ctrl+C kopiuje pokazane ustawienie.
-orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
+orvex --show N | orvex --identify - znów podaje procesor N.</translation>
     </message>
     <message>
         <source>jumpers</source>
@@ -329,10 +329,6 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
         <translation>Nieznana opcja &apos;%1&apos;.%2 Zobacz --help.</translation>
     </message>
     <message>
-        <source> See --help.</source>
-        <translation> Zobacz --help.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
         <translation>nieoczekiwany argument &apos;%1&apos;. Zobacz --help.</translation>
     </message>
@@ -414,6 +410,16 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
             <numerusform> (jeszcze %n nieznanych)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1 wymaga wartości. Zobacz --help.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1 nie przyjmuje wartości. Zobacz --help.</translation>
+    </message>
 </context>
 <context>
     <name>orvex::JumperControl</name>
@@ -484,7 +490,7 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     <message>
         <source>the rows of A to E that are closed (&quot;rows B, C closed&quot;), or open</source>
         <extracomment>What --identify takes for JP9; the example in quotes must be written as the program writes a reading of two rows.</extracomment>
-        <translation>zwarte rzędy spośród A do E (&quot;rzędy B, C zwarte&quot;) albo rozwarta</translation>
+        <translation>zwarte rzędy spośród A–E (&quot;rzędy B, C zwarte&quot;) albo rozwarta</translation>
     </message>
     <message>
         <source>pins 1 to 4 closed, pins 3 to 6 closed, other pins of 1-2, 3-4 and 5-6 closed, or open</source>
@@ -536,7 +542,7 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     <message>
         <source>Warning: %1 is %2 on this board, but %3 for every processor.</source>
         <extracomment>JP4 or JP11 (never moved for a processor) found otherwise: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps it always has.</extracomment>
-        <translation>Uwaga: %1 jest %2 na tej płycie, ale %3 dla każdego procesora.</translation>
+        <translation>Uwaga: %1 na tej płycie: %2, ale dla każdego procesora: %3.</translation>
     </message>
     <message>
         <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
@@ -823,7 +829,7 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     </message>
     <message>
         <source>PDF page, as printed (*.pdf)</source>
-        <translation>Strona PDF, jak wydrukowana (*.pdf)</translation>
+        <translation>Strona PDF jak na wydruku (*.pdf)</translation>
     </message>
     <message>
         <source>%1 - Save Picture</source>
@@ -839,7 +845,7 @@ orvex --show N | orvex --identify - podaje z powrotem procesor N.</translation>
     </message>
     <message>
         <source>It is no regular file (a device, a pipe or a folder): the picture is not written over it.</source>
-        <translation>To nie jest zwykły plik (urządzenie, potok lub folder): obraz nie zostanie na nim zapisany.</translation>
+        <translation>To nie jest zwykły plik (urządzenie, potok lub folder): rysunek nie zostanie zapisany w jego miejscu.</translation>
     </message>
 </context>
 </TS>

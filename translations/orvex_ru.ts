@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Your board as you read it: set each jumper&apos;s caps with the jumper&apos;s button.</source>
-        <translation>Ваша плата в том виде, как вы её считали: джамперы каждой перемычки задаются её кнопкой.</translation>
+        <translation>Ваша плата в том виде, в каком вы её считали: расставляйте джамперы каждой перемычки с помощью её кнопки.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Lists the 31 processors, numbered from 1.</source>
-        <translation>Выводит 31 процессор, пронумерованные с 1.</translation>
+        <translation>Выводит список из 31 процессора с номерами от 1.</translation>
     </message>
     <message>
         <source>Prints the jumper settings for one processor: its number from --list, or words from its name (&quot;K6 PR233&quot;).</source>
@@ -237,13 +237,13 @@ The value --fit takes, in the help: a processor&apos;s number or words of its na
     <message>
         <source>Names the processors a board is set for, from its jumpers as --show prints them, one to an argument (&quot;JP6 2-3&quot; &quot;JP9 rows B, C closed&quot;), or with - one to a line of standard input; any of the jumpers, in any order. With no processor set that way, lists the nearest and the jumpers that differ. Status 0 when one is found, 1 when none is, 2 when a setting cannot be read.</source>
         <extracomment>The examples in quotes must be written as --show writes them in this language.</extracomment>
-        <translation>Называет процессоры, на которые настроена плата, по её перемычкам в том виде, в каком их выводит --show: по одной в аргументе (&quot;JP6 2-3&quot; &quot;JP9 ряды B, C замкнуты&quot;) или, с -, по одной в строке стандартного ввода; любые перемычки в любом порядке. Если так не настроен ни один процессор, выводит ближайшие и отличающиеся перемычки. Код возврата 0, если процессор найден, 1, если не найден, 2, если положение не удаётся прочитать.</translation>
+        <translation>Называет процессоры, на которые настроена плата, по её перемычкам в том виде, в каком их выводит --show: по одной в аргументе (&quot;JP6 2-3&quot; &quot;JP9 ряды B, C замкнуты&quot;) или, с -, по одной в строке стандартного ввода; любые перемычки в любом порядке. Если так не настроен ни один процессор, выводит ближайшие и отличающиеся перемычки. Код выхода 0, если процессор найден, 1, если не найден, 2, если положение не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Shows how to set the jumpers of the ORVEX Socket 7 board for the processor you fit.
 With no option it opens the window, where Ctrl+C copies the setting shown.
 orvex --show N | orvex --identify - names processor N again.</source>
-        <translation>Показывает, как установить перемычки платы ORVEX Socket 7 для устанавливаемого процессора.
+        <translation>Показывает, как выставить перемычки платы ORVEX Socket 7 для устанавливаемого процессора.
 Без параметров открывает окно, в котором Ctrl+C копирует показанные настройки.
 orvex --show N | orvex --identify - снова называет процессор N.</translation>
     </message>
@@ -282,7 +282,7 @@ orvex --show N | orvex --identify - снова называет процессо
     </message>
     <message>
         <source>--identify needs the board&apos;s jumpers as --show prints them (&quot;JP6 2-3&quot;), one to an argument, or - to read them from standard input</source>
-        <translation>--identify требуются перемычки платы в том виде, в каком их выводит --show (&quot;JP6 2-3&quot;), по одной в аргументе, или -, чтобы читать их со стандартного ввода</translation>
+        <translation>для --identify нужны перемычки платы в том виде, в каком их выводит --show (&quot;JP6 2-3&quot;), по одной в аргументе, или -, чтобы читать их со стандартного ввода</translation>
     </message>
     <message>
         <source>--identify: %1 is longer than %2 characters: no jumper&apos;s setting is that long</source>
@@ -327,10 +327,6 @@ orvex --show N | orvex --identify - снова называет процессо
     <message>
         <source>Unknown option &apos;%1&apos;.%2 See --help.</source>
         <translation>Неизвестный параметр &apos;%1&apos;.%2 См. --help.</translation>
-    </message>
-    <message>
-        <source> See --help.</source>
-        <translation> См. --help.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;. See --help.</source>
@@ -395,7 +391,7 @@ orvex --show N | orvex --identify - снова называет процессо
     </message>
     <message>
         <source>%1 needs a processor: its number from 1 to %2, or words from its name</source>
-        <translation>%1 требуется процессор: его номер от 1 до %2 или слова из его названия</translation>
+        <translation>для %1 нужен процессор: его номер от 1 до %2 или слова из его названия</translation>
     </message>
     <message>
         <source>--fit goes with --identify: the board&apos;s jumpers, then the processor to be fitted</source>
@@ -413,6 +409,16 @@ orvex --show N | orvex --identify - снова называет процессо
             <numerusform> (ещё %n неизвестных)</numerusform>
             <numerusform> (ещё %n неизвестных)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 needs a value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --show.</extracomment>
+        <translation>%1: нужно значение. См. --help.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value. See --help.</source>
+        <extracomment>%1: the option as typed, such as --list.</extracomment>
+        <translation>%1: значение не принимается. См. --help.</translation>
     </message>
 </context>
 <context>
@@ -541,7 +547,7 @@ orvex --show N | orvex --identify - снова называет процессо
     <message>
         <source>Warning: JP4 on 2-3 clears the CMOS settings; put its cap back on 1-2 before the board is started.</source>
         <extracomment>JP4 found with its cap on 2-3, which clears the CMOS settings (the board&apos;s hint for JP4).</extracomment>
-        <translation>Внимание: JP4 на 2-3 сбрасывает настройки CMOS; перед запуском платы верните джампер на 1-2.</translation>
+        <translation>Внимание: JP4 на 2-3 сбрасывает настройки CMOS; перед включением платы верните джампер на 1-2.</translation>
     </message>
     <message>
         <source>%1: move the cap from %2 to %3</source>
@@ -705,7 +711,7 @@ orvex --show N | orvex --identify - снова называет процессо
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there: the print service at %2 does not have it any more.</source>
-        <translation>Принтера «%1» больше нет: в службе печати %2 его уже нет.</translation>
+        <translation>Принтер «%1» больше недоступен: в службе печати %2 его уже нет.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the page: %2</source>
@@ -797,9 +803,9 @@ orvex --show N | orvex --identify - снова называет процессо
         <source>%n processors in all: scroll the list for every one</source>
         <extracomment>Beneath the answer when it names more processors than it can show at once.</extracomment>
         <translation>
-            <numerusform>%n процессор всего: прокрутите список, чтобы увидеть все</numerusform>
-            <numerusform>%n процессора всего: прокрутите список, чтобы увидеть все</numerusform>
-            <numerusform>%n процессоров всего: прокрутите список, чтобы увидеть все</numerusform>
+            <numerusform>Всего %n процессор: прокрутите список, чтобы увидеть все</numerusform>
+            <numerusform>Всего %n процессора: прокрутите список, чтобы увидеть все</numerusform>
+            <numerusform>Всего %n процессоров: прокрутите список, чтобы увидеть все</numerusform>
         </translation>
     </message>
 </context>

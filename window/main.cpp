@@ -1,10 +1,9 @@
 #include "commandline.h"
+#include "displayfailure.h"
 #include "fonts.h"
 #include "orvexwindow.h"
 
 #include <QApplication>
-
-#include <cstring>
 
 namespace {
 
@@ -14,29 +13,29 @@ namespace {
 constexpr char kDesktopId[] = ORVEX_APP_ID;
 constexpr char kWmClass[] = ORVEX_WM_CLASS;
 
-// The user named a platform: in QT_QPA_PLATFORM, or with Qt's own -platform argument.
-bool platformChosen(int argc, char* argv[])
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // --help, --version, --list, --show and --identify, a wrong command line and a missing display
-    // are answered before the application looks for a display.
+    // The one place the version is held at run time; --version and the window read it there.
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
     // The user's language, for the command line and the window: loaded once, from the
     // program's resources and Qt's translations (nothing to load for English).
     orvex::Translations translations;
-    if (const std::optional<int> status = orvex::runCommandLine(argc, argv, translations))
-        return *status;
-    orvex::DisplayFailureReport noDisplay(argc, argv, translations);
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const orvex::Request request = orvex::readCommandLine(arguments);
+    // --help, --version, --list, --show and --identify, a wrong command line and a missing
+    // display are answered without a display, by an application of its own that holds the
+    // user's language (and gives the help's usage line the program's name as started).
+    if (!request.opensWindow()) {
+        QCoreApplication app(argc, argv);
+        translations.install();
+        return orvex::answerCommandLine(request, translations);
+    }
+    orvex::DisplayFailureReport noDisplay(request.arguments, translations);
 
     // Qt prefers native Wayland whenever a compositor answers, even beside X11 (XWayland).
     // There the compositor places the window where it likes and Qt draws a title bar of its
@@ -44,7 +43,8 @@ int main(int argc, char* argv[])
     // So where X11 is at hand too, open through it, with Wayland as the fallback should the X
     // server not answer, where a compositor is named too; a platform the user chose wins. Only
     // the environment is read here.
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !platformChosen(argc, argv))
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && !request.arguments.qtValue("platform"))
         qputenv("QT_QPA_PLATFORM",
                 qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
     // Before any window exists: Qt takes the Wayland app id from it when the window is made.

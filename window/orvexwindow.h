@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jumpers.h"
-#include "printing.h"
+#include "pagegeometry.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // Sharing the window's picture: on the clipboard with its words, and saved as a file (PNG at
 // the screen's scale, or PDF as the printed page).
 
-#include "printing.h"
+#include "pagegeometry.h"
 
 #include <QImage>
 #include <QString>

@@ -27,3 +27,22 @@ ok "the first picture shows setting 3 and the list shows its entry"
 press Escape
 expect_exit "Esc" 1500
 ok "Esc ends the program"
+
+# No DISPLAY in the environment, the display named by Qt's own option, as Qt reads it: the
+# window opens there. Joined by "=", which Qt does not read, the option is refused at once,
+# rather than reported as a display that did not answer.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR \
+    "$PROG" --display "$DISPLAY" >>"$WORK/app.log" 2>&1 &
+APP_PID=$!
+at_exit stop_pid "$APP_PID"
+wait_until 20 _have_main_window || fail "--display $DISPLAY: no window appeared"
+ok "--display $DISPLAY, with no DISPLAY set: the window opens there"
+press Escape
+expect_exit "Esc" 1500
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROG" --display="$DISPLAY" \
+    >"$WORK/joined.out" 2>"$WORK/joined.err" || rc=$?
+((rc == 2)) || fail "--display=$DISPLAY: status $rc, not 2 ($(cat "$WORK/joined.err"))"
+grep -q "Unknown option 'display'" "$WORK/joined.err" ||
+    fail "--display=$DISPLAY: $(cat "$WORK/joined.err")"
+ok "--display=$DISPLAY, which Qt does not read: refused as an unknown option"

@@ -99,8 +99,9 @@ PrintOutcome outcomeOf(const QString& queue, const Handover& handover)
                           .arg(m.printer, handover.service),
                       m.details);
     case Result::Refused:
-        return failed(PrintJob::tr("The printer \"%1\" refused the page: %2").arg(m.printer, m.reason),
-                      m.details);
+        return failed(
+            PrintJob::tr("The printer \"%1\" refused the page: %2").arg(m.printer, m.reason),
+            m.details);
     case Result::NoAnswer:
         break;
     }
@@ -109,7 +110,6 @@ PrintOutcome outcomeOf(const QString& queue, const Handover& handover)
                       .arg(m.printer, handover.service),
                   m.details);
 }
-
 
 } // namespace
 
@@ -120,9 +120,9 @@ JobOptions dialogChoices(QPrinter& printer)
     if (!media.isEmpty())
         options.emplace_back("media", media.toUtf8());
     options.emplace_back("copies", QByteArray::number(std::max(1, printer.copyCount())));
-    options.emplace_back("multiple-document-handling", printer.collateCopies()
-                                                           ? "separate-documents-collated-copies"
-                                                           : "separate-documents-uncollated-copies");
+    options.emplace_back("multiple-document-handling",
+                         printer.collateCopies() ? "separate-documents-collated-copies"
+                                                 : "separate-documents-uncollated-copies");
     const bool turned = printer.pageLayout().orientation() == QPageLayout::Landscape;
     switch (printer.duplex()) {
     case QPrinter::DuplexNone:

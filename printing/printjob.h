@@ -7,7 +7,7 @@
 // double-click interval of the one before (a page sent is not announced, and a double click
 // should not print twice). Ten quick presses give one page and at most one message.
 
-#include "printing.h"
+#include "printservice.h"
 
 #include <QObject>
 #include <QString>

@@ -1,12 +1,6 @@
-#include "printing.h"
+#include "printservice.h"
 
-#include "units.h"
-
-#include <QBuffer>
 #include <QLibrary>
-#include <QLocale>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <cups/cups.h>
 
@@ -131,17 +125,9 @@ const CupsCalls* loadCups(QString* why)
     return calls ? &*calls : nullptr;
 }
 
-// The calls, where the entry points below have loaded them.
-const CupsCalls& cupsLib()
+QString cupsWords(const CupsCalls& cups)
 {
-    return *loadCups(nullptr);
-}
-
-constexpr int kPrintResolution = 1200; // dots per inch of the page as drawn; PDF stays vector
-
-QString cupsWords()
-{
-    return QString::fromUtf8(cupsLib().cupsLastErrorString());
+    return QString::fromUtf8(cups.cupsLastErrorString());
 }
 
 bool succeeded(ipp_status_t status)
@@ -157,51 +143,53 @@ bool succeeded(ipp_status_t status)
 class Service
 {
 public:
-    Service(std::chrono::milliseconds patience, StopWaiting* stop)
-        : m_patience(patience)
+    Service(const CupsCalls& cups, std::chrono::milliseconds patience, StopWaiting* stop)
+        : m_cups(cups)
+        , m_patience(patience)
         , m_stop(stop)
     {
         // Never a password prompt on the program's terminal: a queue that asks for one
         // refuses the job, and the user is told why.
-        cupsLib().cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*,
-                                        void*) -> const char* { return nullptr; },
-                                     nullptr);
-        m_address = QString::fromUtf8(cupsLib().cupsServer());
+        m_cups.cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*,
+                                     void*) -> const char* { return nullptr; },
+                                  nullptr);
+        m_address = QString::fromUtf8(m_cups.cupsServer());
         if (!m_address.startsWith(QLatin1Char('/'))) // else a local socket
-            m_address += QLatin1Char(':') + QString::number(cupsLib().ippPort());
+            m_address += QLatin1Char(':') + QString::number(m_cups.ippPort());
         if (m_stop->requested()) {
             m_stopped = true;
             return;
         }
         const auto started = std::chrono::steady_clock::now();
-        m_http = cupsLib().httpConnect2(cupsLib().cupsServer(), cupsLib().ippPort(), nullptr,
-                                        AF_UNSPEC, cupsLib().cupsEncryption(), 1,
-                                        int(patience.count()), m_stop->connectFlag());
+        m_http = m_cups.httpConnect2(m_cups.cupsServer(), m_cups.ippPort(), nullptr, AF_UNSPEC,
+                                     m_cups.cupsEncryption(), 1, int(patience.count()),
+                                     m_stop->connectFlag());
         if (!m_http) {
             // Stopped; or refused at once: nothing listens there; or still unanswered when
             // patience ran out: something is there, and silent.
             m_stopped = m_stop->requested();
             m_silent = !m_stopped && std::chrono::steady_clock::now() - started >= patience;
-            m_error = cupsWords();
+            m_error = cupsWords(m_cups);
             return;
         }
-        cupsLib().httpSetTimeout(m_http, std::chrono::duration<double>(kPoll).count(),
-                                 &Service::stillWaiting, this);
+        m_cups.httpSetTimeout(m_http, std::chrono::duration<double>(kPoll).count(),
+                              &Service::stillWaiting, this);
     }
     ~Service()
     {
         if (m_http)
-            cupsLib().httpClose(m_http);
+            m_cups.httpClose(m_http);
     }
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
+    const CupsCalls& cups() const { return m_cups; }
     http_t* http() const { return m_http; }
     /// The service did not answer, or stopped reading, for the whole patience; or it broke
     /// the connection off; or the wait was stopped.
     bool failed() const
     {
-        return m_silent || m_stopped || (m_http && cupsLib().httpError(m_http) != 0);
+        return m_silent || m_stopped || (m_http && m_cups.httpError(m_http) != 0);
     }
     /// StopWaiting was asked for while this connection waited.
     bool stopped() const { return m_stopped; }
@@ -236,6 +224,7 @@ private:
         return 1;
     }
 
+    const CupsCalls& m_cups;
     std::chrono::milliseconds m_patience;
     StopWaiting* m_stop;
     http_t* m_http = nullptr;
@@ -247,14 +236,18 @@ private:
     QString m_address;
 };
 
+// What libcups allocates, freed by the library that allocated it.
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsLib().cupsFreeDests(1, dest); }
+    const CupsCalls* cups;
+    void operator()(cups_dest_t* dest) const { cups->cupsFreeDests(1, dest); }
 };
 struct FreeDestInfo {
-    void operator()(cups_dinfo_t* info) const { cupsLib().cupsFreeDestInfo(info); }
+    const CupsCalls* cups;
+    void operator()(cups_dinfo_t* info) const { cups->cupsFreeDestInfo(info); }
 };
 struct FreeIpp {
-    void operator()(ipp_t* ipp) const { cupsLib().ippDelete(ipp); }
+    const CupsCalls* cups;
+    void operator()(ipp_t* ipp) const { cups->ippDelete(ipp); }
 };
 using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
 using DestInfo = std::unique_ptr<cups_dinfo_t, FreeDestInfo>;
@@ -262,14 +255,13 @@ using DestInfo = std::unique_ptr<cups_dinfo_t, FreeDestInfo>;
 // Paper by any of the names CUPS takes for it: PWG ("iso_a4_210x297mm"), PPD ("A4", "Letter",
 // "Custom.100x150mm") or legacy ("na-letter"). A value may list a tray or a type after the
 // size ("A4,Tray1"): the first name that is a size counts.
-const pwg_media_t* paperNamed(const QByteArray& value)
+const pwg_media_t* paperNamed(const CupsCalls& cups, const QByteArray& value)
 {
     for (const QByteArray& name : value.split(',')) {
         const QByteArray trimmed = name.trimmed();
         if (trimmed.isEmpty())
             continue;
-        for (auto lookUp : {cupsLib().pwgMediaForPWG, cupsLib().pwgMediaForPPD,
-                            cupsLib().pwgMediaForLegacy})
+        for (auto lookUp : {cups.pwgMediaForPWG, cups.pwgMediaForPPD, cups.pwgMediaForLegacy})
             if (const pwg_media_t* paper = lookUp(trimmed.constData()))
                 return paper;
     }
@@ -279,52 +271,51 @@ const pwg_media_t* paperNamed(const QByteArray& value)
 // Paper of this size (hundredths of a millimetre) by its standard name, where it is within a
 // millimetre or so of a standard size: PPDs round sizes to whole points (their A5 is 421 x 595
 // points), and the print service then names the paper by its rounded size.
-const pwg_media_t* paperSized(int width, int length)
+const pwg_media_t* paperSized(const CupsCalls& cups, int width, int length)
 {
     const QPageSize near(QSizeF(width, length) / 100.0, QPageSize::Millimeter, QString(),
                          QPageSize::FuzzyMatch);
     if (near.id() != QPageSize::Custom)
-        if (const pwg_media_t* standard = cupsLib().pwgMediaForPPD(near.key().toUtf8().constData()))
+        if (const pwg_media_t* standard = cups.pwgMediaForPPD(near.key().toUtf8().constData()))
             return standard;
-    return cupsLib().pwgMediaForSize(width, length);
+    return cups.pwgMediaForSize(width, length);
 }
 
 // A queue's paper: the user's choice for the queue (lpoptions media, or PageSize as a desktop's
 // printer settings write it), else the printer's own default, else the user's country's; with
 // the margins the printer keeps on it, and the way it turns the page.
-PrinterQueue queueOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
+PrinterQueue queueOf(const CupsCalls& cups, http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
 {
     PrinterQueue queue;
     queue.name = QString::fromUtf8(dest->name);
     const auto userChoice = [&](const char* option) {
-        return QByteArray(cupsLib().cupsGetOption(option, dest->num_options, dest->options));
+        return QByteArray(cups.cupsGetOption(option, dest->num_options, dest->options));
     };
     const auto printerDefault = [&](const char* attribute) -> ipp_attribute_t* {
-        return info ? cupsLib().cupsFindDestDefault(http, dest, info, attribute) : nullptr;
+        return info ? cups.cupsFindDestDefault(http, dest, info, attribute) : nullptr;
     };
 
-    const pwg_media_t* paper = paperNamed(userChoice("media"));
+    const pwg_media_t* paper = paperNamed(cups, userChoice("media"));
     if (!paper)
-        paper = paperNamed(userChoice("PageSize"));
+        paper = paperNamed(cups, userChoice("PageSize"));
     // The printer's default: as a size (media-col), which every queue gives, or by name
     // (media), which a PPD queue leaves empty for a size its PPD names in its own words.
     if (!paper) {
         ipp_attribute_t* col = printerDefault("media-col");
-        ipp_t* media = col ? cupsLib().ippGetCollection(col, 0) : nullptr;
+        ipp_t* media = col ? cups.ippGetCollection(col, 0) : nullptr;
         ipp_attribute_t* sizeAttr =
-            media ? cupsLib().ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)
-                  : nullptr;
-        ipp_t* size = sizeAttr ? cupsLib().ippGetCollection(sizeAttr, 0) : nullptr;
+            media ? cups.ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        ipp_t* size = sizeAttr ? cups.ippGetCollection(sizeAttr, 0) : nullptr;
         ipp_attribute_t* x =
-            size ? cupsLib().ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER) : nullptr;
+            size ? cups.ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER) : nullptr;
         ipp_attribute_t* y =
-            size ? cupsLib().ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
+            size ? cups.ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
         if (x && y)
-            paper = paperSized(cupsLib().ippGetInteger(x, 0), cupsLib().ippGetInteger(y, 0));
+            paper = paperSized(cups, cups.ippGetInteger(x, 0), cups.ippGetInteger(y, 0));
     }
     if (!paper) {
         if (ipp_attribute_t* media = printerDefault("media"))
-            paper = paperNamed(QByteArray(cupsLib().ippGetString(media, 0, nullptr)));
+            paper = paperNamed(cups, QByteArray(cups.ippGetString(media, 0, nullptr)));
     }
     if (!paper)
         return {queue.name, countryPaperLayout(), {}};
@@ -335,16 +326,16 @@ PrinterQueue queueOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
     QMarginsF margins;
     cups_size_t known{};
     if (info
-        && (cupsLib().cupsGetDestMediaByName(http, dest, info, paper->pwg,
-                                             CUPS_MEDIA_FLAGS_DEFAULT, &known)
-            || cupsLib().cupsGetDestMediaBySize(http, dest, info, paper->width, paper->length,
-                                                CUPS_MEDIA_FLAGS_DEFAULT, &known)))
+        && (cups.cupsGetDestMediaByName(http, dest, info, paper->pwg, CUPS_MEDIA_FLAGS_DEFAULT,
+                                        &known)
+            || cups.cupsGetDestMediaBySize(http, dest, info, paper->width, paper->length,
+                                           CUPS_MEDIA_FLAGS_DEFAULT, &known)))
         margins = QMarginsF(known.left, known.top, known.right, known.bottom) / 100.0;
 
     int turn = userChoice("orientation-requested").toInt();
     if (turn == 0) {
         ipp_attribute_t* orientation = printerDefault("orientation-requested");
-        turn = orientation ? cupsLib().ippGetInteger(orientation, 0) : 0;
+        turn = orientation ? cups.ippGetInteger(orientation, 0) : 0;
     }
     if (turn < int(PaperTurn::Portrait) || turn > int(PaperTurn::ReversePortrait))
         turn = int(PaperTurn::Portrait);
@@ -359,33 +350,33 @@ struct PrinterState {
 
 PrinterState printerState(const Service& service, cups_dest_t* dest)
 {
-    const char* uri =
-        cupsLib().cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    const CupsCalls& cups = service.cups();
+    const char* uri = cups.cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     if (!uri)
         return {};
-    ipp_t* request = cupsLib().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cupsLib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-state", "printer-state-message"};
-    cupsLib().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                            int(std::size(wanted)), nullptr, wanted);
-    const std::unique_ptr<ipp_t, FreeIpp> answer(
-        cupsLib().cupsDoRequest(service.http(), request, "/"));
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       int(std::size(wanted)), nullptr, wanted);
+    const std::unique_ptr<ipp_t, FreeIpp> answer(cups.cupsDoRequest(service.http(), request, "/"),
+                                                 FreeIpp{&cups});
     if (!answer)
         return {};
-    ipp_attribute_t* state =
-        cupsLib().ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
     ipp_attribute_t* message =
-        cupsLib().ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
-    return {state && cupsLib().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED,
-            message ? QString::fromUtf8(cupsLib().ippGetString(message, 0, nullptr)) : QString()};
+        cups.ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
+    return {state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED,
+            message ? QString::fromUtf8(cups.ippGetString(message, 0, nullptr)) : QString()};
 }
 
 // What the last request's failure means for a job, in the print service's own words.
 Handover refusal(const Service& service, cups_dest_t* dest)
 {
     using Result = Handover::Result;
-    const ipp_status_t status = cupsLib().cupsLastError();
-    const QString words = cupsWords();
+    const CupsCalls& cups = service.cups();
+    const ipp_status_t status = cups.cupsLastError();
+    const QString words = cupsWords(cups);
     if (service.stopped())
         return {Result::Stopped, {}, service.address()};
     if (service.failed() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
@@ -394,73 +385,12 @@ Handover refusal(const Service& service, cups_dest_t* dest)
         return {Result::NotAccepting, printerState(service, dest).message, service.address()};
     // A queue deleted since it was looked up: libcups words that as a missing file.
     if (status == IPP_STATUS_ERROR_NOT_FOUND
-        || !Dest(cupsLib().cupsGetNamedDest(service.http(), dest->name, nullptr)))
+        || !Dest(cups.cupsGetNamedDest(service.http(), dest->name, nullptr), FreeDest{&cups}))
         return {Result::Gone, {}, service.address()};
     return {Result::Refused, words, service.address()};
 }
 
 } // namespace
-
-QTransform pictureOnPage(const QPageLayout& layout, int resolution)
-{
-    const QRectF area = layout.paintRectPixels(resolution);
-    const double natural = resolution / 96.0;
-    const double scale =
-        std::min({natural, area.width() / kAreaWidth, area.height() / kAreaHeight});
-    QTransform transform;
-    transform.translate((area.width() - kAreaWidth * scale) / 2, 0);
-    transform.scale(scale, scale);
-    return transform;
-}
-
-QByteArray pagePdf(const QPageLayout& layout, const PaintPicture& paint, const QString& title)
-{
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&document);
-        pdf.setResolution(kPrintResolution);
-        pdf.setTitle(title);
-        pdf.setCreator(title);
-        if (!pdf.setPageLayout(layout))
-            return {};
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return {};
-        painter.setTransform(pictureOnPage(layout, pdf.resolution()));
-        paint(painter);
-        if (!painter.end())
-            return {};
-    }
-    return document.data();
-}
-
-QPageLayout layoutOnPaper(const QPageSize& paper, const QMarginsF& margins, PaperTurn turn)
-{
-    const qreal left = margins.left(), top = margins.top(), right = margins.right(),
-                bottom = margins.bottom();
-    const auto layout = [&](QPageLayout::Orientation orientation, QMarginsF page) {
-        return QPageLayout(paper, orientation, page, QPageLayout::Millimeter);
-    };
-    switch (turn) {
-    case PaperTurn::Portrait:
-        break;
-    case PaperTurn::Landscape: // the page's top on the paper's left edge, its left on the bottom
-        return layout(QPageLayout::Landscape, {bottom, left, top, right});
-    case PaperTurn::ReverseLandscape: // the page's top on the paper's right edge, its left on top
-        return layout(QPageLayout::Landscape, {top, right, bottom, left});
-    case PaperTurn::ReversePortrait: // upside down
-        return layout(QPageLayout::Portrait, {right, bottom, left, top});
-    }
-    return layout(QPageLayout::Portrait, margins);
-}
-
-QPageLayout countryPaperLayout()
-{
-    const bool us = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF());
-}
 
 void StopWaiting::request()
 {
@@ -474,22 +404,24 @@ bool StopWaiting::requested() const
 
 QString mediaName(const QPageSize& paper)
 {
-    if (!loadCups(nullptr))
+    const CupsCalls* cups = loadCups(nullptr);
+    if (!cups)
         return {};
     const QSizeF size = paper.size(QPageSize::Millimeter) * 100.0;
     const pwg_media_t* media =
-        cupsLib().pwgMediaForSize(int(std::lround(size.width())), int(std::lround(size.height())));
+        cups->pwgMediaForSize(int(std::lround(size.width())), int(std::lround(size.height())));
     return media ? QString::fromUtf8(media->pwg) : QString();
 }
 
-FoundPrinter findPrinter(const QString& name, std::chrono::milliseconds patience,
-                         StopWaiting* stop)
+FoundPrinter findPrinter(const QString& name, std::chrono::milliseconds patience, StopWaiting* stop)
 {
     using Result = FoundPrinter::Result;
     QString why;
-    if (!loadCups(&why))
+    const CupsCalls* calls = loadCups(&why);
+    if (!calls)
         return {Result::NoService, {}, why, {}};
-    const Service service(patience, stop);
+    const CupsCalls& cups = *calls;
+    const Service service(cups, patience, stop);
     if (service.stopped())
         return {Result::Stopped, {}, {}, service.address()};
     if (!service.http())
@@ -500,34 +432,36 @@ FoundPrinter findPrinter(const QString& name, std::chrono::milliseconds patience
     // With no name, the user's own choice first (PRINTER, LPDEST, lpoptions), else the
     // service's default. With the user's options for that queue (lpoptions) either way.
     const QByteArray wanted = name.toUtf8();
-    const Dest dest(cupsLib().cupsGetNamedDest(service.http(),
-                                               name.isEmpty() ? nullptr : wanted.constData(),
-                                               nullptr));
+    const Dest dest(cups.cupsGetNamedDest(service.http(),
+                                          name.isEmpty() ? nullptr : wanted.constData(), nullptr),
+                    FreeDest{&cups});
     const auto unanswered = [&] {
         return FoundPrinter{service.stopped() ? Result::Stopped : Result::NoAnswer,
                             {},
-                            cupsWords(),
+                            cupsWords(cups),
                             service.address()};
     };
     if (!dest)
-        return service.failed() ? unanswered()
-                                : FoundPrinter{Result::NoDefault, {}, cupsWords(), service.address()};
-    const DestInfo info(cupsLib().cupsCopyDestInfo(service.http(), dest.get()));
-    PrinterQueue queue = queueOf(service.http(), dest.get(), info.get());
+        return service.failed()
+                   ? unanswered()
+                   : FoundPrinter{Result::NoDefault, {}, cupsWords(cups), service.address()};
+    const DestInfo info(cups.cupsCopyDestInfo(service.http(), dest.get()), FreeDestInfo{&cups});
+    PrinterQueue queue = queueOf(cups, service.http(), dest.get(), info.get());
     if (service.failed())
         return unanswered();
     return {Result::Found, std::move(queue), {}, service.address()};
 }
 
 Handover handOver(const QString& queue, const QByteArray& pdf, const QString& title,
-                  const JobOptions& options, std::chrono::milliseconds patience,
-                  StopWaiting* stop)
+                  const JobOptions& options, std::chrono::milliseconds patience, StopWaiting* stop)
 {
     using Result = Handover::Result;
     QString why;
-    if (!loadCups(&why))
+    const CupsCalls* calls = loadCups(&why);
+    if (!calls)
         return {Result::NoAnswer, why, {}};
-    const Service service(patience, stop);
+    const CupsCalls& cups = *calls;
+    const Service service(cups, patience, stop);
     if (service.stopped())
         return {Result::Stopped, {}, service.address()};
     if (!service.http())
@@ -538,37 +472,37 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
 
     // The queue as the service has it now, addressed by its own URI (a name may hold any
     // character). A queue deleted since the lookup is gone.
-    const Dest dest(cupsLib().cupsGetNamedDest(http, name.constData(), nullptr));
+    const Dest dest(cups.cupsGetNamedDest(http, name.constData(), nullptr), FreeDest{&cups});
     if (!dest) {
         if (service.stopped())
             return {Result::Stopped, {}, service.address()};
         if (service.failed())
-            return {Result::NoAnswer, cupsWords(), service.address()};
+            return {Result::NoAnswer, cupsWords(cups), service.address()};
         return {Result::Gone, {}, service.address()};
     }
-    const DestInfo info(cupsLib().cupsCopyDestInfo(http, dest.get()));
+    const DestInfo info(cups.cupsCopyDestInfo(http, dest.get()), FreeDestInfo{&cups});
 
     cups_option_t* cupsOptions = nullptr;
     int optionCount = 0;
     for (const auto& [option, value] : options)
-        optionCount = cupsLib().cupsAddOption(option.constData(), value.constData(), optionCount,
-                                              &cupsOptions);
+        optionCount =
+            cups.cupsAddOption(option.constData(), value.constData(), optionCount, &cupsOptions);
     int job = 0;
-    const ipp_status_t created = cupsLib().cupsCreateDestJob(
+    const ipp_status_t created = cups.cupsCreateDestJob(
         http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, cupsOptions);
-    cupsLib().cupsFreeOptions(optionCount, cupsOptions);
+    cups.cupsFreeOptions(optionCount, cupsOptions);
     if (!succeeded(created) || job == 0)
         return refusal(service, dest.get());
 
     // A service that stops reading half-way, or never confirms the document, has not got the
     // page: libcups may call such a document finished, so the connection's own state decides.
     const bool sent =
-        cupsLib().cupsStartDestDocument(http, dest.get(), info.get(), job, jobTitle.constData(),
-                                        CUPS_FORMAT_PDF, 0, nullptr, 1)
+        cups.cupsStartDestDocument(http, dest.get(), info.get(), job, jobTitle.constData(),
+                                   CUPS_FORMAT_PDF, 0, nullptr, 1)
             == HTTP_STATUS_CONTINUE
-        && cupsLib().cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
+        && cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
                == HTTP_STATUS_CONTINUE
-        && succeeded(cupsLib().cupsFinishDestDocument(http, dest.get(), info.get()))
+        && succeeded(cups.cupsFinishDestDocument(http, dest.get(), info.get()))
         && !service.failed();
     if (!sent) {
         Handover failure = refusal(service, dest.get());
@@ -577,11 +511,11 @@ Handover handOver(const QString& queue, const QByteArray& pdf, const QString& ti
         // The job waits for the rest of its document: cancel it, on a connection of its own
         // where this one is broken or stuck.
         if (!service.failed()) {
-            cupsLib().cupsCancelDestJob(http, dest.get(), job);
+            cups.cupsCancelDestJob(http, dest.get(), job);
         } else {
-            const Service fresh(patience, stop);
+            const Service fresh(cups, patience, stop);
             if (fresh.http())
-                cupsLib().cupsCancelDestJob(fresh.http(), dest.get(), job);
+                cups.cupsCancelDestJob(fresh.http(), dest.get(), job);
         }
         return failure;
     }

@@ -2,6 +2,8 @@
 
 #include "answerwords.h"
 #include "catalogue.h"
+#include "echoed.h"
+#include "exitstatus.h"
 #include "reading.h"
 #include "translations.h"
 #include "words.h"
@@ -23,10 +25,6 @@
 #include <variant>
 #include <vector>
 
-#ifndef ORVEX_VERSION
-#error "ORVEX_VERSION must name the program's version (set by the build)"
-#endif
-
 namespace orvex {
 namespace {
 
@@ -38,140 +36,6 @@ QString say(const char* source)
 {
     return QCoreApplication::translate(kContext, source);
 }
-
-// Words said while no application is there to hold the translation (the display not found).
-const char* const kNotSet = QT_TRANSLATE_NOOP("orvex::CommandLine", "%1 not set");
-const char* const kSetEmpty = QT_TRANSLATE_NOOP("orvex::CommandLine", "%1 set empty");
-const char* const kNoDisplayAnswered =
-    QT_TRANSLATE_NOOP("orvex::CommandLine", "cannot open the window: no display answered (%1)");
-
-// Longest stretch of a user's words a message repeats: a whole screen line with the rest of it.
-constexpr qsizetype kMostEchoed = 60;
-
-// Words from outside (an argument, a line read, a variable) as a message repeats them: on one
-// line, control and format characters shown as escapes (\n, \t, \x1b, \u202e), and at most
-// kMostEchoed characters, the rest cut to an ellipsis.
-QString echoed(const QString& words)
-{
-    QString out;
-    qsizetype shown = 0;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QChar c = words.at(i);
-        QString piece;
-        if (c == QLatin1Char('\n'))
-            piece = QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            piece = QStringLiteral("\\r");
-        else if (c == QLatin1Char('\t'))
-            piece = QStringLiteral("\\t");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            piece = QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            piece = QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else if (c.isHighSurrogate() && i + 1 < words.size())
-            piece = words.mid(i++, 2); // one character in two halves: never cut between them
-        else
-            piece = c;
-        if (shown + 1 > kMostEchoed) {
-            out += QChar(0x2026);
-            break;
-        }
-        out += piece;
-        ++shown;
-    }
-    return out;
-}
-
-QString echoed(std::string_view words)
-{
-    return echoed(QString::fromLocal8Bit(words.data(), qsizetype(words.size())));
-}
-
-// The value given to Qt's option `name` ("-display :1", "--platform=xcb"), if any.
-std::optional<std::string> qtOptionValue(int argc, char* argv[], std::string_view name)
-{
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg.rfind("--", 0) == 0)
-            arg.remove_prefix(2);
-        else if (arg.rfind('-', 0) == 0)
-            arg.remove_prefix(1);
-        else
-            continue;
-        if (arg == name && i + 1 < argc)
-            return std::string(argv[i + 1]);
-        if (arg.size() > name.size() && arg.substr(0, name.size()) == name
-            && arg[name.size()] == '=')
-            return std::string(arg.substr(name.size() + 1));
-    }
-    return std::nullopt;
-}
-
-// The displays the program was told of, for the messages that say why no window could open:
-// "DISPLAY=:0, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set". Qt's -display and
-// -platform, where given, stand for the variables they override: "-display :277".
-std::string displayVariables(int argc, char* argv[], const Translations& words)
-{
-    std::string text;
-    const std::pair<const char*, const char*> sources[] = {
-        {"DISPLAY", "display"}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "platform"}};
-    for (const auto& [name, option] : sources) {
-        if (!text.empty())
-            text += ", ";
-        if (option != nullptr) {
-            if (const std::optional<std::string> given = qtOptionValue(argc, argv, option)) {
-                ((text += '-') += option) += ' ';
-                text += echoed(*given).toLocal8Bit().toStdString();
-                continue;
-            }
-        }
-        const char* value = std::getenv(name);
-        if (value == nullptr || *value == '\0')
-            text += words.translate(kContext, value == nullptr ? kNotSet : kSetEmpty)
-                        .arg(QString::fromLatin1(name))
-                        .toLocal8Bit()
-                        .toStdString();
-        else
-            ((text += name) += '=') += echoed(std::string_view(value)).toLocal8Bit().toStdString();
-    }
-    return text;
-}
-
-// Qt's own options for the window, as its documentation for QGuiApplication and QApplication
-// lists them for X11 and Wayland. The parser must know them, and which take a value, to tell
-// them from options it does not know; the application reads them again itself.
-struct QtOption {
-    const char* name;
-    const char* value; ///< the value's name, or nullptr for a switch
-    const char* description;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", "name[:options]",
-     QT_TRANSLATE_NOOP("orvex::CommandLine",
-                       "Qt: the platform to open the window on (xcb, wayland).")},
-    {"platformpluginpath", "path",
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: where to look for platform plugins.")},
-    {"platformtheme", "name", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the platform theme.")},
-    {"plugin", "plugin", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: an extra plugin to load.")},
-    {"display", "name",
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the X11 display to open the window on.")},
-    {"geometry", "geometry",
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's place on an X11 screen.")},
-    {"qwindowgeometry", "geometry",
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's place.")},
-    {"qwindowicon", "icon", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's icon.")},
-    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the window's title.")},
-    {"style", "style", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the widget style.")},
-    {"stylesheet", "file",
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: a style sheet for the widgets.")},
-    {"session", "session", QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the session to restore.")},
-    {"qmljsdebugger", "port",
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: the QML debugger's port.")},
-    {"reverse", nullptr,
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: lay the controls out right to left.")},
-    {"widgetcount", nullptr,
-     QT_TRANSLATE_NOOP("orvex::CommandLine", "Qt: count the widgets left at the end.")},
-};
 
 struct Options {
     QCommandLineOption list{QStringLiteral("list"),
@@ -227,13 +91,12 @@ void setUp(QCommandLineParser& parser, Options& options, bool showQtOptions)
                                     "With --identify: the board's jumpers, or - for standard "
                                     "input."),
         QCoreApplication::translate("orvex::CommandLine", "[jumpers...|-]"));
-    for (const QtOption& q : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(q.name), say(q.description),
-                                  q.value != nullptr ? QString::fromLatin1(q.value) : QString());
-        if (!showQtOptions)
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    // Qt's options are Qt's to read (qtoptions.h): the parser only lists them, in --help-all.
+    if (showQtOptions)
+        for (const QtOption& q : qtOptions())
+            parser.addOption(
+                QCommandLineOption(QString::fromLatin1(q.name), say(q.description),
+                                   q.value ? QString::fromLatin1(q.value) : QString()));
 }
 
 void writeOut(std::string_view text)
@@ -693,210 +556,195 @@ int identify(const QStringList& words, const std::optional<QString>& fit)
     return written == EXIT_SUCCESS && found.matches.empty() ? kNoMatch : written;
 }
 
-// Whether Qt has a display to open the window on: one named in the environment, or a platform
-// the user chose (which Qt then answers for).
-bool displayAtHand(const QCommandLineParser& parser)
+// What is wrong with a command line, in the user's language.
+QString refusalInWords(const Refusal& refusal)
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(name))
-            return true;
-    return parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
-}
-
-QtMessageHandler g_previousHandler = nullptr;
-std::string g_noDisplayMessage; // said in the user's language, made before the application
-
-// A message Qt gave while it looked for the display, held until the outcome is known.
-struct HeldMessage {
-    QtMsgType type;
-    std::string file, function, category;
-    int line;
-    QString message;
-};
-std::vector<HeldMessage> g_held;
-
-void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (g_previousHandler != nullptr)
-        g_previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-void messageWhileConnecting(QtMsgType type, const QMessageLogContext& context,
-                            const QString& message)
-{
-    if (type == QtFatalMsg) {
-        // Qt gives up when no platform could be opened; it would abort (and dump core). What
-        // it said on the way (each platform it tried, each plugin it could not load) is the
-        // same failure in pieces: one line says it, naming the display that was tried.
-        std::fprintf(stderr, "%s: %s\n", kProgram, g_noDisplayMessage.c_str());
-        std::fflush(stderr);
-        std::_Exit(kNoDisplay);
+    const QString first = echoed(refusal.words.value(0));
+    switch (refusal.kind) {
+    case Refusal::Kind::UnknownOption: {
+        const int more = int(refusal.words.size()) - 1;
+        //: After an unknown option: how many other options are not known either.
+        const QString others =
+            QCoreApplication::translate("orvex::CommandLine", " (%n more unknown)", nullptr, more);
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "Unknown option '%1'.%2 See --help.")
+            .arg(first, more > 0 ? others : QString());
     }
-    const auto text = [](const char* s) { return std::string(s != nullptr ? s : ""); };
-    g_held.push_back({type, text(context.file), text(context.function), text(context.category),
-                      context.line, message});
+    case Refusal::Kind::MissingValue:
+        //: %1: the option as typed, such as --show.
+        return QCoreApplication::translate("orvex::CommandLine", "%1 needs a value. See --help.")
+            .arg(first);
+    case Refusal::Kind::UnexpectedValue:
+        //: %1: the option as typed, such as --list.
+        return QCoreApplication::translate("orvex::CommandLine", "%1 takes no value. See --help.")
+            .arg(first);
+    case Refusal::Kind::UnexpectedArgument:
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "unexpected argument '%1'. See --help.")
+            .arg(first);
+    case Refusal::Kind::CommandsTogether:
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "--list, --show and --identify do not go together");
+    case Refusal::Kind::FitAlone:
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "--fit goes with --identify: the board's jumpers, "
+                                           "then the processor to be fitted");
+    case Refusal::Kind::FitTwice:
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "--fit takes one processor, given %1 times")
+            .arg(refusal.count);
+    case Refusal::Kind::ShowTwice:
+        return QCoreApplication::translate("orvex::CommandLine",
+                                           "--show takes one processor, given %1 times")
+            .arg(refusal.count);
+    }
+    return {};
 }
 
-// Whether the command line only opens the window: no option of the program's own, nothing
-// wrong with it, and a display to open the window on.
-bool opensWindow(const QStringList& arguments)
+// Where the parser failed on options it knows: one that wants a value ends the command line
+// (the parser takes whatever follows as its value), or a switch was given one ("--list=3").
+Refusal valueRefusal(const Options& options, const QStringList& own)
 {
+    // The parser's own switches (addHelpOption, addVersionOption) beside the program's.
+    const QCommandLineOption known[] = {
+        options.list,
+        options.show,
+        options.identify,
+        options.fit,
+        QCommandLineOption(
+            QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}),
+        QCommandLineOption(QStringLiteral("help-all")),
+        QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")})};
+    for (qsizetype i = 1; i < own.size(); ++i) {
+        const QString& argument = own[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+            continue;
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? word : word.left(equals);
+        for (const QCommandLineOption& option : known) {
+            if (!option.names().contains(name))
+                continue;
+            const bool takesValue = !option.valueName().isEmpty();
+            if (takesValue && equals < 0 && i + 1 == own.size())
+                return {Refusal::Kind::MissingValue, {argument}, 0};
+            if (!takesValue && equals >= 0)
+                return {Refusal::Kind::UnexpectedValue, {argument.left(argument.indexOf('='))}, 0};
+        }
+    }
+    return {Refusal::Kind::UnexpectedValue, {own.value(1)}, 0};
+}
+
+} // namespace
+
+Request readCommandLine(const QStringList& arguments)
+{
+    Request request;
+    request.arguments = splitArguments(arguments);
+    const QStringList& own = request.arguments.own;
     QCommandLineParser parser;
     Options options;
     setUp(parser, options, false);
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
-        return false;
-    for (const char* name : {"help", "help-all", "version", "list", "show", "identify"})
-        if (parser.isSet(QString::fromLatin1(name)))
-            return false;
-    return displayAtHand(parser);
-}
-
-// Everything the command line says, in the user's language (the application holds it).
-int answer(int argc, char* argv[], const QStringList& arguments, const Translations& translations)
-{
-    QCommandLineParser parser;
-    Options options;
-    setUp(parser, options, false);
-    if (!parser.parse(arguments)) {
-        // Qt's message repeats an unknown option whole, however long: name it shortened.
+    if (!parser.parse(own)) {
+        // Qt's message repeats an unknown option whole, however long: it is named shortened.
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const int more = int(unknown.size()) - 1;
-            //: After an unknown option: how many other options are not known either.
-            const QString others = QCoreApplication::translate("orvex::CommandLine",
-                                                               " (%n more unknown)", nullptr, more);
-            return badCommandLine(
-                QCoreApplication::translate("orvex::CommandLine",
-                                            "Unknown option '%1'.%2 See --help.")
-                    .arg(echoed(unknown.constFirst()), more > 0 ? others : QString()));
-        }
-        return badCommandLine(parser.errorText()
-                              + QCoreApplication::translate("orvex::CommandLine", " See --help."));
+        request.refusal = unknown.isEmpty() ? valueRefusal(options, own)
+                                            : Refusal{Refusal::Kind::UnknownOption, unknown, 0};
+        return request;
     }
+    using Command = Request::Command;
     const bool identifying = parser.isSet(options.identify);
-    if (!identifying && !parser.positionalArguments().isEmpty())
-        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                          "unexpected argument '%1'. See --help.")
-                                  .arg(echoed(parser.positionalArguments().constFirst())));
-
-    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
-    if (parser.isSet(QStringLiteral("help")) || helpAll) {
-        // The usage line names the program as it was started, which Qt reads from the
-        // application object.
-        if (helpAll) {
-            QCommandLineParser all;
-            Options allOptions;
-            setUp(all, allOptions, true);
-            writeOut(fittedToColumns(all.helpText()));
-        } else {
-            writeOut(fittedToColumns(parser.helpText()));
-        }
-        return finishOutput();
+    if (!identifying && !parser.positionalArguments().isEmpty()) {
+        request.refusal = {
+            Refusal::Kind::UnexpectedArgument, {parser.positionalArguments().constFirst()}, 0};
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        request.command = Command::HelpAll;
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        request.command = Command::Help;
+        return request;
     }
     if (parser.isSet(QStringLiteral("version"))) {
+        request.command = Command::Version;
+        return request;
+    }
+    const bool list = parser.isSet(options.list);
+    const QStringList shows = parser.values(options.show);
+    const QStringList fits = parser.values(options.fit);
+    if (int(list) + int(!shows.isEmpty()) + int(identifying) > 1)
+        request.refusal = {Refusal::Kind::CommandsTogether, {}, 0};
+    else if (!fits.isEmpty() && !identifying)
+        request.refusal = {Refusal::Kind::FitAlone, {}, 0};
+    else if (fits.size() > 1)
+        request.refusal = {Refusal::Kind::FitTwice, {}, int(fits.size())};
+    else if (shows.size() > 1)
+        request.refusal = {Refusal::Kind::ShowTwice, {}, int(shows.size())};
+    else if (identifying) {
+        request.command = Command::Identify;
+        request.jumpers = parser.positionalArguments();
+        if (!fits.isEmpty())
+            request.fit = fits.constFirst();
+    } else if (list) {
+        request.command = Command::List;
+    } else if (!shows.isEmpty()) {
+        request.command = Command::Show;
+        request.which = shows.constFirst();
+    }
+    return request;
+}
+
+bool Request::opensWindow() const
+{
+    return command == Command::Window && !refusal && displayAtHand(arguments);
+}
+
+int answerCommandLine(const Request& request, const Translations& translations)
+{
+    if (request.refusal)
+        return badCommandLine(refusalInWords(*request.refusal));
+    using Command = Request::Command;
+    switch (request.command) {
+    case Command::Help:
+    case Command::HelpAll: {
+        // The usage line names the program as it was started, which Qt reads from the
+        // application object.
+        QCommandLineParser parser;
+        Options options;
+        setUp(parser, options, request.command == Command::HelpAll);
+        writeOut(fittedToColumns(parser.helpText()));
+        return finishOutput();
+    }
+    case Command::Version:
         // As QCommandLineParser::showVersion() words it; written here so that output that
         // cannot be written ends in failure rather than showVersion()'s exit status 0.
         writeOut(QStringLiteral("%1 %2\n").arg(QString::fromLatin1(kProgram),
                                                QCoreApplication::applicationVersion()));
         return finishOutput();
-    }
-
-    const Vocabulary words = JumperWords();
-    const bool list = parser.isSet(options.list);
-    const QStringList shows = parser.values(options.show);
-    if (int(list) + int(!shows.isEmpty()) + int(identifying) > 1)
-        return badCommandLine(QCoreApplication::translate(
-            "orvex::CommandLine", "--list, --show and --identify do not go together"));
-    if (parser.isSet(options.fit) && !identifying)
-        return badCommandLine(QCoreApplication::translate(
-            "orvex::CommandLine", "--fit goes with --identify: the board's jumpers, then the "
-                                  "processor to be fitted"));
-    if (parser.values(options.fit).size() > 1)
-        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                          "--fit takes one processor, given %1 "
-                                                          "times")
-                                  .arg(parser.values(options.fit).size()));
-    if (identifying)
-        return identify(parser.positionalArguments(), parser.isSet(options.fit)
-                                                          ? std::optional(parser.value(options.fit))
-                                                          : std::nullopt);
-    if (shows.size() > 1)
-        return badCommandLine(QCoreApplication::translate("orvex::CommandLine",
-                                                          "--show takes one processor, given %1 "
-                                                          "times")
-                                  .arg(shows.size()));
-    if (list) {
+    case Command::List:
         for (std::size_t i = 0; i < kCpuCount; ++i)
             writeOut(listLine(i) + '\n');
         return finishOutput();
+    case Command::Show:
+        return show(request.which, JumperWords());
+    case Command::Identify:
+        return identify(request.jumpers, request.fit);
+    case Command::Window:
+        break;
     }
-    if (!shows.isEmpty())
-        return show(shows.constFirst(), words);
-
     // No option of the program's own, and no display: Qt would abort opening the window.
     std::fprintf(stderr, "%s: %s\n", kProgram,
                  QCoreApplication::translate("orvex::CommandLine",
                                              "no display to open the window on (%1); --help "
                                              "lists what works without one")
-                     .arg(QString::fromLocal8Bit(displayVariables(argc, argv, translations)))
+                     .arg(displaysNamed(request.arguments, translations))
                      .toLocal8Bit()
                      .constData());
     return kNoDisplay;
-}
-
-} // namespace
-
-std::optional<int> runCommandLine(int argc, char* argv[], Translations& translations)
-{
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.isEmpty())
-        arguments << QString::fromLatin1(kProgram);
-
-    // The one place the version is held at run time; --version and the window read it there.
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
-    if (opensWindow(arguments))
-        return std::nullopt;
-    // Answered in words: an application of its own holds the user's language (and gives the
-    // help's usage line the program's name as started); it needs no display.
-    QCoreApplication app(argc, argv);
-    translations.install();
-    return answer(argc, argv, arguments, translations);
-}
-
-DisplayFailureReport::DisplayFailureReport(int argc, char* argv[], const Translations& translations)
-{
-    g_noDisplayMessage =
-        translations.translate(kContext, kNoDisplayAnswered)
-            .arg(QString::fromLocal8Bit(displayVariables(argc, argv, translations)))
-            .toLocal8Bit()
-            .toStdString();
-    g_previousHandler = qInstallMessageHandler(messageWhileConnecting);
-    m_installed = true;
-}
-
-DisplayFailureReport::~DisplayFailureReport()
-{
-    connected();
-}
-
-void DisplayFailureReport::connected()
-{
-    if (!m_installed)
-        return;
-    qInstallMessageHandler(g_previousHandler);
-    m_installed = false;
-    // The display answered: what Qt said meanwhile goes where it would have gone.
-    for (const HeldMessage& m : g_held)
-        pass(m.type,
-             QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()),
-             m.message);
-    g_held.clear();
 }
 
 } // namespace orvex

@@ -1,58 +1,26 @@
 #pragma once
 
-// Printing the window's picture: where it lies on a page, the page as a PDF document, and
-// handing that document to the print service (CUPS) with the service's own answers.
+// The print service's client: finding a printer queue and its paper, and handing a document
+// to it (CUPS), with the service's own answers.
 //
 // The calls to the print service wait for its answers: a service that accepts the connection
 // and then stays silent holds them for `patience`, counted from the last sign of life. They are
 // meant for a thread of their own (printjob.h), never for the window's, and another thread can
 // stop them at any time (StopWaiting).
 
+#include "pagegeometry.h"
+
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
-#include <QTransform>
 
 #include <atomic>
 
 #include <chrono>
-#include <functional>
 #include <utility>
 #include <vector>
 
-class QPainter;
-
 namespace orvex {
-
-/// Paints the picture into a painter whose unit is one design pixel.
-using PaintPicture = std::function<void(QPainter&)>;
-
-/// From design pixels to the device pixels (at `resolution` dots per inch) of the printable
-/// area of `layout`, measured from that area's top-left corner: the picture (kAreaWidth x
-/// kAreaHeight design pixels) at its own size, 96 design pixels to the inch, scaled down only
-/// where the area is too narrow or too short for it; centred across the area, at its top.
-QTransform pictureOnPage(const QPageLayout& layout, int resolution);
-
-/// The picture on one page of `layout`, as a PDF document titled `title`, drawn at 1200 dots
-/// per inch; empty if it could not be made.
-QByteArray pagePdf(const QPageLayout& layout, const PaintPicture& paint, const QString& title);
-
-/// How the printer turns the page on its paper (IPP's orientation-requested).
-enum class PaperTurn {
-    Portrait = 3,
-    Landscape = 4,        ///< a quarter turn anticlockwise: the page's top on the paper's left
-    ReverseLandscape = 5, ///< a quarter turn clockwise: the page's top on the paper's right
-    ReversePortrait = 6,  ///< upside down
-};
-
-/// The page as it lies on `paper` held upright, whose edges the printer cannot print within
-/// `margins` (millimetres: left, top, right, bottom of the upright paper), turned by `turn`:
-/// the margins follow the paper's edges round to the page's.
-QPageLayout layoutOnPaper(const QPageSize& paper, const QMarginsF& margins, PaperTurn turn);
-
-/// The paper of the user's country, upright, with no margins: US Letter where the locale
-/// measures in US units, else A4.
-QPageLayout countryPaperLayout();
 
 /// Lets another thread stop the calls below while they wait for the print service: they then
 /// return within a fraction of a second, as if the service had not answered. It must outlive
@@ -131,7 +99,6 @@ struct Handover {
 /// `options` (the queue's defaults for the rest). Blocks while the service answers. A job that
 /// fails half-way is cancelled, so that nothing half-sent prints.
 Handover handOver(const QString& queue, const QByteArray& pdf, const QString& title,
-                  const JobOptions& options, std::chrono::milliseconds patience,
-                  StopWaiting* stop);
+                  const JobOptions& options, std::chrono::milliseconds patience, StopWaiting* stop);
 
 } // namespace orvex
