@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QtPrintSupport/private/qcups_p.h>
 
@@ -161,23 +162,16 @@ PrintJob::PrintJob(QWidget* window, std::chrono::milliseconds patience)
 PrintJob::~PrintJob()
 {
     m_stop.request();
-    if (m_aside.joinable())
-        m_aside.join();
+    m_aside.waitForFinished();
 }
 
-// Runs `work` on a thread of its own; `then` gets its answer on this object's thread.
+// Runs `work` beside the window; `then` gets its answer on this object's thread, unless the
+// object is gone by then.
 template <typename Work, typename Then> void PrintJob::runAside(Work work, Then then)
 {
-    m_aside = std::thread([this, work = std::move(work), then = std::move(then)]() mutable {
-        auto answer = work();
-        QMetaObject::invokeMethod(
-            this,
-            [this, answer = std::move(answer), then = std::move(then)]() mutable {
-                m_aside.join(); // its work is done: it is returning
-                then(answer);
-            },
-            Qt::QueuedConnection);
-    });
+    auto future = QtConcurrent::run(std::move(work));
+    m_aside = future;
+    future.then(this, std::move(then));
 }
 
 bool PrintJob::start(const std::function<PaintPicture()>& capture)

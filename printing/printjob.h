@@ -1,19 +1,19 @@
 #pragma once
 
 // One Print, from the press to the print service's answer, without ever holding up the window:
-// every call to the print service runs on a thread of its own, and its answer comes back to
-// the window's thread as an event. One job at a time: a press while one is on its way does
+// every call to the print service runs beside it (QtConcurrent), and its answer comes back to
+// the window's thread. One job at a time: a press while one is on its way does
 // nothing, and so does a burst of presses after one that sent a page, each within the
 // double-click interval of the one before (a page sent is not announced, and a double click
 // should not print twice). Ten quick presses give one page and at most one message.
 
 #include "printservice.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
 #include <chrono>
-#include <thread>
 
 class QPrinter;
 class QWidget;
@@ -86,7 +86,7 @@ private:
     std::chrono::steady_clock::time_point m_lastPress; ///< whether it started a job or not
     bool m_lastSent = false;                           ///< the last job sent its page
     PaintPicture m_picture; ///< the window's picture as it was when Print was pressed
-    std::thread m_aside;    ///< the call to the print service (or the file) in progress
+    QFuture<void> m_aside;  ///< the call to the print service (or the file) in progress
     StopWaiting m_stop;     ///< asked for when the program ends
 };
 

@@ -40,6 +40,7 @@ struct CupsCalls {
     decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
     decltype(&::cupsServer) cupsServer = nullptr;
     decltype(&::cupsSetPasswordCB2) cupsSetPasswordCB2 = nullptr;
+    decltype(&::cupsSetServer) cupsSetServer = nullptr;
     decltype(&::cupsStartDestDocument) cupsStartDestDocument = nullptr;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
     decltype(&::httpClose) httpClose = nullptr;
@@ -94,6 +95,7 @@ const CupsCalls* loadCups(QString* why)
         ORVEX_BIND(cupsLastErrorString);
         ORVEX_BIND(cupsServer);
         ORVEX_BIND(cupsSetPasswordCB2);
+        ORVEX_BIND(cupsSetServer);
         ORVEX_BIND(cupsStartDestDocument);
         ORVEX_BIND(cupsWriteRequestData);
         ORVEX_BIND(httpClose);
@@ -153,6 +155,9 @@ public:
         m_cups.cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*,
                                      void*) -> const char* { return nullptr; },
                                   nullptr);
+        // libcups keeps the server it found for each thread; the calls run on pooled threads,
+        // so find it anew from the user's settings (CUPS_SERVER, client.conf) as they are now.
+        m_cups.cupsSetServer(nullptr);
         m_address = QString::fromUtf8(m_cups.cupsServer());
         if (!m_address.startsWith(QLatin1Char('/'))) // else a local socket
             m_address += QLatin1Char(':') + QString::number(m_cups.ippPort());

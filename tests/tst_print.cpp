@@ -5,8 +5,8 @@
 #include "boardpoints.h"
 #include "orvexwindow.h"
 #include "pagegeometry.h"
-#include "printservice.h"
 #include "printjob.h"
+#include "printservice.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -454,6 +454,23 @@ void TestPrint::dialogSavesThePageAsPdf()
     QVERIFY(drawnBox(saved).isValid());
 }
 
+namespace {
+
+// Counts the turns of the event loop of the thread it is made on: a timer ticking every 20 ms
+// ticks only while that thread is free to run its events.
+struct EventLoopTicks {
+    static constexpr int kEvery = 20; // milliseconds
+    int count = 0;
+    QTimer timer;
+    EventLoopTicks()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++count; });
+        timer.start(kEvery);
+    }
+};
+
+} // namespace
+
 void TestPrint::silentServiceIsToldInTime()
 {
     // A service that takes the connection and stays silent: the job gives up after its
@@ -463,10 +480,7 @@ void TestPrint::silentServiceIsToldInTime()
     QWidget host;
     PrintJob job(&host, std::chrono::milliseconds(300));
     QSignalSpy finished(&job, &PrintJob::finished);
-    int ticks = 0;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-    tick.start(20);
+    const EventLoopTicks ticks;
 
     QElapsedTimer clock;
     clock.start();
@@ -484,8 +498,8 @@ void TestPrint::silentServiceIsToldInTime()
     QVERIFY(!job.busy());
     QVERIFY2(took < 3000, qPrintable(QString::number(took)));
     // The event loop ran throughout: about one tick per 20 ms.
-    QVERIFY2(ticks >= took / 20 / 2,
-             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(took)));
+    QVERIFY2(ticks.count >= took / EventLoopTicks::kEvery / 2,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks.count).arg(took)));
 }
 
 void TestPrint::windowAnswersWhileServiceIsSilent()
@@ -497,10 +511,7 @@ void TestPrint::windowAnswersWhileServiceIsSilent()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* list = window.findChild<QComboBox*>(QStringLiteral("cbocpu"));
-    int ticks = 0;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-    tick.start(20);
+    const EventLoopTicks ticks;
     QElapsedTimer clock;
     clock.start();
     window.findChild<QPushButton*>(QStringLiteral("cmdprint"))->click();
@@ -508,7 +519,7 @@ void TestPrint::windowAnswersWhileServiceIsSilent()
              qPrintable(QString::number(clock.elapsed()))); // returns at once
     list->setCurrentIndex(30);
     // The event loop runs meanwhile, and the board shows the new choice's jumpers.
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count >= 10, 2000);
     const QImage shown = window.grab().toImage();
     const QString row = settingRow(kEntrySetting[30]);
     for (int i = 0; i < int(kDriven.size()); ++i) {

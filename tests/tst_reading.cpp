@@ -25,6 +25,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -696,23 +697,20 @@ void TestReading::screenReaderReadsTheBoard()
 void TestReading::menuCommands_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("copy") << "copy"
-                          << "&Copy" << QKeySequence(QKeySequence::Copy);
-    QTest::newRow("save") << "savePicture"
-                          << "&Save Picture As…" << QKeySequence(QKeySequence::Save);
-    QTest::newRow("print") << "printWithDialog"
-                           << "&Print…" << QKeySequence(QKeySequence::Print);
-    QTest::newRow("read") << "readBoard"
-                          << "&Read My Board" << QKeySequence();
+    QTest::addColumn<int>("standardKey"); // a QKeySequence::StandardKey, or -1 for none
+    QTest::newRow("copy") << "copy" << int(QKeySequence::Copy);
+    QTest::newRow("save") << "savePicture" << int(QKeySequence::Save);
+    QTest::newRow("print") << "printWithDialog" << int(QKeySequence::Print);
+    QTest::newRow("read") << "readBoard" << -1;
 }
 
 void TestReading::menuCommands()
 {
+    // Each command of the board's menu is chosen by its access key while the menu is open;
+    // copy, save and print also by the desktop's standard keys, from the list that has the
+    // focus, outside the menu.
     QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(QKeySequence, shortcut);
+    QFETCH(int, standardKey);
     Shown w;
     QMenu* menu = w.window->boardMenu();
     QAction* action = nullptr;
@@ -720,10 +718,31 @@ void TestReading::menuCommands()
         if (a->objectName() == name)
             action = a;
     QVERIFY(action);
-    QCOMPARE(action->text(), text);
-    QCOMPARE(action->shortcut(), shortcut);
-    if (!shortcut.isEmpty()) // the shortcut works in the whole window, not only in the menu
-        QVERIFY(w.window->actions().contains(action));
+    QSignalSpy triggered(action, &QAction::triggered);
+    // Whatever dialog a command opens (the file dialog, the print dialog) is closed as soon
+    // as it shows.
+    QTimer closer;
+    closer.callOnTimeout([] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start(20);
+
+    const QKeySequence key = QKeySequence::mnemonic(action->text());
+    QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+    menu->popup(w.board()->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, key[0].key()); // in an open menu, the letter alone
+    QTRY_COMPARE(triggered.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget() && !menu->isVisible());
+
+    if (standardKey >= 0) {
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        const QKeySequence standard(static_cast<QKeySequence::StandardKey>(standardKey));
+        QTest::keyClick(w.list(), standard[0].key(), standard[0].keyboardModifiers());
+        QTRY_COMPARE(triggered.size(), 2);
+    }
 }
 
 void TestReading::menuOpens_data()

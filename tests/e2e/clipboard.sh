@@ -81,8 +81,10 @@ ok "with the focus on Exit, Ctrl+C copies entry 30 and ends nothing"
 # The list open, two entries below the choice highlighted: the board's entry is copied, whole.
 press shift+Tab shift+Tab alt+Down
 wait_until 3 list_popup || fail "Alt+Down did not open the list"
+before=$(shot "$POPUP" popup-before)
 xdotool key --clearmodifiers Up Up
-sleep 0.2
+popup_moved() { ! cmp -s "$before" "$(shot "$POPUP" popup-after)"; }
+wait_until 3 popup_moved || fail "Up, Up did not move the open list's highlight"
 xdotool key --clearmodifiers ctrl+c
 expect_clipboard "Ctrl+C with the list open" "$WORK/entry30.txt"
 xdotool key --clearmodifiers Escape

@@ -55,9 +55,13 @@ import -window "$WID" "$shots/window-$lang.png"
 ok "$lang: screenshot $shots/window-$lang.png"
 
 if [[ $key != x ]]; then
-    press alt+x
-    sleep 0.5
+    # The English Alt+X, then End in the list: once the list shows its last entry, the Alt+X
+    # sent before it has been handled too.
+    press alt+x End
+    moved_or_ended() { ! alive "$APP_PID" || _shows_setting "${ENTRY_SETTING[30]}"; }
+    wait_until 5 moved_or_ended || true
     alive "$APP_PID" || fail "$lang: the English Alt+X ended the program, not Exit's own key"
+    _shows_setting "${ENTRY_SETTING[30]}" || fail "$lang: End after Alt+X did not move the list"
 fi
 press "alt+$key"
 expect_exit "$lang: Alt+${key^^} ($exit_caption)" 3000
