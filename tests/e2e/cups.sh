@@ -5,11 +5,11 @@
 #   cups_start            starts a scheduler (cupsd) of its own, on a socket of its own, and
 #                         points CUPS_SERVER at it (the program and lpstat then talk to it only)
 #   cups_add_pdf_printer [--no-default] [lpadmin options...]
-#                         adds the queue "PDF" (printer-driver-cups-pdf) and makes it the default
+#                         adds the queue $QUEUE (printer-driver-cups-pdf) and makes it the default
 #                         unless told not to; its files land in $CUPS_OUT. The options set its
 #                         defaults, e.g. -o PageSize=Letter
 #   cups_add_queue NAME   adds a generic PostScript queue that prints into nothing
-#   cups_remove_printer   deletes the queue "PDF" again
+#   cups_remove_printer   deletes the queue $QUEUE again
 #   cups_stop             stops the scheduler: CUPS_SERVER then leads nowhere
 #   cups_documents        the documents the scheduler was sent, one file each (it keeps them)
 #   silent_service_start  a print service of the test's own that takes connections and never
@@ -29,6 +29,11 @@
 # queue, /etc/cups/cups-pdf-<instance>.conf (the back end reads no other folder); it is written
 # new for each run and removed at exit, and files left by an earlier run that was killed are
 # removed at the next start.
+
+# The test's PDF queue, named so that it cannot meet a queue of the machine's own: cups-pdf
+# sets up "PDF" on many desktops, and libcups takes a local scheduler's PPD by the queue's name
+# from the machine's own configuration folder (/etc/cups/ppd), whichever scheduler answers.
+QUEUE=orvex-test-pdf
 
 CUPS_PID=
 CUPS_DIR=
@@ -217,11 +222,11 @@ cups_add_pdf_printer() {
     CUPS_PDF_CONF=/etc/cups/cups-pdf-$CUPS_INSTANCE.conf
     at_exit rm -f "$CUPS_PDF_CONF"
     printf 'Out %s\nLog %s\nSpool %s\n' "$CUPS_OUT" "$CUPS_DIR/log" "$CUPS_DIR/pdfspool" >"$CUPS_PDF_CONF"
-    lpadmin -p PDF -v "cups-pdf:/$CUPS_INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E "$@" 2>"$CUPS_DIR/log/lpadmin" ||
+    lpadmin -p "$QUEUE" -v "cups-pdf:/$CUPS_INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E "$@" 2>"$CUPS_DIR/log/lpadmin" ||
         fail "could not add the PDF printer: $(cat "$CUPS_DIR/log/lpadmin")"
     [[ -n $default ]] || return 0
-    lpadmin -d PDF || fail "could not make PDF the default printer"
-    [[ $(lpstat -d) == *": PDF" ]] || fail "PDF is not the default printer: $(lpstat -d)"
+    lpadmin -d "$QUEUE" || fail "could not make $QUEUE the default printer"
+    [[ $(lpstat -d) == *": $QUEUE" ]] || fail "$QUEUE is not the default printer: $(lpstat -d)"
 }
 
 cups_add_queue() { # name
@@ -230,7 +235,7 @@ cups_add_queue() { # name
 }
 
 cups_remove_printer() {
-    lpadmin -x PDF || fail "could not delete the PDF printer"
+    lpadmin -x "$QUEUE" || fail "could not delete the PDF printer"
     [[ -z $(lpstat -e 2>/dev/null) ]] || fail "printers are left: $(lpstat -e)"
 }
 

@@ -6,6 +6,7 @@
 #   to a name holding "<"): the message appears, word for word as given, and the window and
 #   the message still answer (rendered as rich text, the pipe would freeze the window);
 # - a printer with a 127-character name: the message fits on the screen;
+# - a paused printer whose state message holds markup: the same, for the page that waits;
 # - the link stalls in the middle of the upload (a go-between stops reading after 20 KB): the
 #   user is told that the page did not reach the printer within the patience, and no job is
 #   left waiting in the queue;
@@ -55,7 +56,7 @@ mkfifo "$WORK/pipe"
 long=$(printf 'P%.0s' $(seq 127))
 # what | queue | reason | what the message says, word for word
 cases=(
-    "a reason holding markup and an image from a pipe|PDF|<b>Toner</b> <a href=file:///etc/passwd>x</a> <img src=$WORK/pipe>|The printer \"PDF\" is not accepting jobs. The print service says: \"<b>Toner</b> <a href=file:///etc/passwd>x</a> <img src=$WORK/pipe>\"."
+    "a reason holding markup and an image from a pipe|$QUEUE|<b>Toner</b> <a href=file:///etc/passwd>x</a> <img src=$WORK/pipe>|The printer \"$QUEUE\" is not accepting jobs. The print service says: \"<b>Toner</b> <a href=file:///etc/passwd>x</a> <img src=$WORK/pipe>\"."
     "a printer whose name holds markup|&lt;b&gt;PDF&amp;|<h1>Out of paper</h1>|The printer \"&lt;b&gt;PDF&amp;\" is not accepting jobs. The print service says: \"<h1>Out of paper</h1>\"."
     "a printer with a 127-character name|$long|$long|is not accepting jobs."
 )
@@ -71,8 +72,23 @@ for case in "${cases[@]}"; do
     ok "$what: the message shows and answers, and so does the window"
 done
 
+# A paused printer whose state message holds markup: the page waits in its queue, and the
+# message repeats the administrator's words as they are, tags and all.
+new_default "$QUEUE"
+reason='<b>Jammed</b> & <i>tray 2</i> <img src='"$WORK"'/pipe>'
+direct cupsdisable -r "$reason" "$QUEUE"
+start_app QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+press End
+expect_entry "paused with markup: End" 30
+press alt+p
+message_answers "paused with markup" "The printer \"$QUEUE\" is paused. The page waits in its queue" \
+    "The print service says: \"$reason\"."
+window_answers "paused with markup"
+direct cupsenable "$QUEUE"
+ok "a paused printer's words holding markup: shown as they are, and the window answers"
+
 # The link stalls mid-upload: the job is created, then the document stops going through.
-new_default PDF
+new_default "$QUEUE"
 cups_proxy_start stall 20000
 start_app QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 press End
@@ -81,7 +97,7 @@ pressed=$(now_ms)
 press alt+p
 wait_until 20 print_message || fail "stall: nothing was said within 20 s of Print"
 took=$(($(now_ms) - pressed))
-says "stall" 'The page did not reach the printer "PDF"' "Nothing was printed."
+says "stall" "The page did not reach the printer \"$QUEUE\"" "Nothing was printed."
 _no_jobs() { [[ -z $(direct lpstat -o 2>/dev/null) ]]; }
 wait_until 5 _no_jobs || fail "stall: a job is left in the queue: $(direct lpstat -o)"
 xdotool windowfocus --sync "$MSG"
@@ -99,7 +115,7 @@ start_app QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 press alt+p
 _second() { [[ $(cat "$WORK/proxy.connections" 2>/dev/null) -ge 2 ]]; }
 wait_until 10 _second || fail "vanished: the program did not come back for the hand-over"
-direct lpadmin -x PDF
+direct lpadmin -x "$QUEUE"
 proxy_release
-message_answers "vanished" 'The printer "PDF" is no longer there' "Nothing was printed."
+message_answers "vanished" "The printer \"$QUEUE\" is no longer there" "Nothing was printed."
 ok "a printer deleted after Print is said to be gone"

@@ -64,7 +64,7 @@ ok "printing again after another choice prints that choice"
 
 # The same printer set to print across the paper (landscape) by default: the job's page is a
 # Letter page turned, with the picture at its top, centred across it.
-lpadmin -p PDF -o orientation-requested-default=4
+lpadmin -p "$QUEUE" -o orientation-requested-default=4
 rm -f "$CUPS_OUT"/*.pdf
 press alt+p
 wait_until 30 _printed || fail "landscape: no PDF after 30 s (queue: $(cups_queue))"
@@ -72,7 +72,7 @@ document=$(cups_documents | tail -n 1)
 size=$(page_size "$document")
 [[ $size == "792 x 612 pts (letter)" ]] || fail "landscape: the job was sent on $size, not on Letter turned"
 check_printed_picture "landscape: the job's page" "$document" 0
-lpadmin -p PDF -o orientation-requested-default=3
+lpadmin -p "$QUEUE" -o orientation-requested-default=3
 ok "a printer set to landscape gets a Letter page turned"
 
 # Ten quick clicks on Print (with the mouse: repeated Alt+P presses within 100 ms already merge

@@ -66,9 +66,9 @@ cases=(
 start_app
 for case in "${cases[@]}"; do
     IFS='|' read -r what default choice size media <<<"$case"
-    lpadmin -p PDF -o "PageSize=$default"
+    lpadmin -p "$QUEUE" -o "PageSize=$default"
     rm -f "$HOME/.cups/lpoptions" # the user has no choice of their own yet
-    if [[ -n $choice ]]; then lpoptions -p PDF -o "$choice"; fi
+    if [[ -n $choice ]]; then lpoptions -p "$QUEUE" -o "$choice"; fi
     print_and_check "$what" "$size" "$media"
     ok "$what: the page and the job on that paper"
 done
@@ -77,13 +77,13 @@ press alt+x
 expect_exit "Alt+X" 1500
 
 # No default printer: the print dialog, and a queue picked there prints on its own paper.
-lpadmin -p PDF -o PageSize=Letter
+lpadmin -p "$QUEUE" -o PageSize=Letter
 cups_add_queue Other
 lpadmin -p Other -o PageSize=A4
-lpadmin -x PDF
+lpadmin -x "$QUEUE"
 cups_add_pdf_printer --no-default -o PageSize=Letter
 [[ $(lpstat -d) == *"no system default"* ]] || fail "a default printer is set: $(lpstat -d)"
-for pick in "PDF|$LETTER|na_letter_8.5x11in" "Other|$A4|iso_a4_210x297mm"; do
+for pick in "$QUEUE|$LETTER|na_letter_8.5x11in" "Other|$A4|iso_a4_210x297mm"; do
     IFS='|' read -r queue size media <<<"$pick"
     start_app
     before=$(cups_documents | wc -l)

@@ -17,12 +17,12 @@ cups_add_pdf_printer
 start_x
 start_screen_reader_bus
 
-rejecting() { cupsreject -r "Out of paper" PDF; }
-accepting() { cupsaccept PDF; }
-paused() { cupsdisable PDF; }
-resumed() { cupsenable PDF; }
-refusing() { lpadmin -p PDF -o printer-op-policy=refuse; }
-open_to_all() { lpadmin -p PDF -o printer-op-policy=open; }
+rejecting() { cupsreject -r "Out of paper" "$QUEUE"; }
+accepting() { cupsaccept "$QUEUE"; }
+paused() { cupsdisable "$QUEUE"; }
+resumed() { cupsenable "$QUEUE"; }
+refusing() { lpadmin -p "$QUEUE" -o printer-op-policy=refuse; }
+open_to_all() { lpadmin -p "$QUEUE" -o printer-op-policy=open; }
 
 _printed() { # the job has left the queue and its PDF is whole
     [[ -z $(cups_queue) ]] || return 1
@@ -33,13 +33,23 @@ _printed() { # the job has left the queue and its PDF is whole
 # what | set up | how Print is pressed | what the message says, ;-separated | page printed
 # once undone | undo
 cases=(
-    "the printer rejects jobs|rejecting|clicks|The printer \"PDF\" is not accepting jobs.;Out of paper;Nothing was printed.|no|accepting"
-    "the printer is paused|paused|alt+p|The printer \"PDF\" is paused. The page waits in its queue and prints once the printer is resumed.|yes|resumed"
-    "the print service refuses the job|refusing|alt+p|The printer \"PDF\" refused the page: ;Nothing was printed.|no|open_to_all"
+    "the printer rejects jobs|rejecting|clicks|The printer \"$QUEUE\" is not accepting jobs.;Out of paper;Nothing was printed.|no|accepting"
+    "the printer is paused|paused|alt+p|The printer \"$QUEUE\" is paused. The page waits in its queue and prints once the printer is resumed.|yes|resumed"
+    "the print service refuses the job|refusing|alt+p|The printer \"$QUEUE\" refused the page: REASON;Nothing was printed.|no|open_to_all"
 )
+# What the print service says when it refuses a job, as another of its clients (lp) is told.
+refusal_reason() {
+    local said
+    said=$(lp -d "$QUEUE" /etc/hostname 2>&1 >/dev/null) && fail "lp printed under a policy that refuses"
+    said=${said#lp: }
+    [[ -n $said ]] || fail "lp was refused without a reason"
+    echo "$said"
+}
+
 for case in "${cases[@]}"; do
     IFS='|' read -r what setup pressing words printed undo <<<"$case"
     $setup
+    if [[ $words == *REASON* ]]; then words=${words//REASON/$(refusal_reason)}; fi
     start_app QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     xdotool windowfocus --sync "$WID"
     expect_entry "$what: at start" "$FIRST_ENTRY"

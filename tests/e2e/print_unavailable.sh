@@ -49,7 +49,7 @@ _saved() { [[ -s $SAVED ]] && pdfinfo "$SAVED" >/dev/null 2>&1; }
 # (The last cases find the service stopped by the one before them.)
 cases=(
     "the service runs with no printer||||alt+p|cancel|"
-    "queues, but none is the default|several_queues|||alt+p|queue PDF|no_queues"
+    "queues, but none is the default|several_queues|||alt+p|queue $QUEUE|no_queues"
     "PRINTER names a queue that is gone|cups_add_pdf_printer||PRINTER=gone|alt+p|cancel|no_queues"
     "the printer is deleted while the program runs|cups_add_pdf_printer|cups_remove_printer||alt+p|cancel|"
     "the service stops while the program runs|cups_add_pdf_printer|cups_stop||alt+p|cancel|"
