@@ -23,22 +23,30 @@ struct Family {
     const char* lookAlike;   // the free family that stands in for it
     const char* regularFile; // the look-alike, built into the program
     const char* boldFile;    // nullptr: the board never uses it bold
+    bool ownCopyOnly;        // the program's copy, whatever the machine has
+    const char* letters;     // where the machine has it, the same design for letters the
+                             // look-alike lacks (Cyrillic), before any other family
 };
 
 enum FamilyId { Bookman, SansSerif, Serif };
 
 constexpr std::array<Family, 3> kFamilies = {{
-    {"Bookman Old Style", "TeX Gyre Bonum", ":/fonts/texgyrebonum-regular.otf",
-     ":/fonts/texgyrebonum-bold.otf"},
-    {"MS Sans Serif", "Liberation Sans", ":/fonts/LiberationSans-Regular.ttf", nullptr},
-    {"Times New Roman", "Liberation Serif", ":/fonts/LiberationSerif-Regular.ttf", nullptr},
+    // TeX Gyre Bonum with TrueType outlines (tools/truetypefont): a CFF glyph costs FreeType
+    // some fifteen times as much to load, about 5 ms of the first frame. Always the program's
+    // copy, so that the serif is the same everywhere and never the slower CFF one.
+    {"Bookman Old Style", "ORVEX Bonum", ":/fonts/orvexbonum-regular.ttf",
+     ":/fonts/orvexbonum-bold.ttf", true, "URW Bookman"},
+    {"MS Sans Serif", "Liberation Sans", ":/fonts/LiberationSans-Regular.ttf", nullptr, false,
+     nullptr},
+    {"Times New Roman", "Liberation Serif", ":/fonts/LiberationSerif-Regular.ttf", nullptr, false,
+     nullptr},
 }};
 
 QString resolveFamily(const Family& f, const QStringList& installed)
 {
     // An exact look-up in the family list; hasFamily() would also ask fontconfig for aliases,
     // which costs a few milliseconds at start-up and could hand back a different design.
-    if (installed.contains(QString::fromLatin1(f.wanted), Qt::CaseInsensitive))
+    if (!f.ownCopyOnly && installed.contains(QString::fromLatin1(f.wanted), Qt::CaseInsensitive))
         return QString::fromLatin1(f.wanted);
     // The same look-alike installed on the machine draws the same: no need to load ours.
     if (installed.contains(QString::fromLatin1(f.lookAlike), Qt::CaseInsensitive))
@@ -100,6 +108,8 @@ constexpr int pixels(double points)
 QFont makeFont(FamilyId family, double points, bool bold)
 {
     QFont font(familyName(family));
+    if (const char* letters = kFamilies[family].letters)
+        font.setFamilies({familyName(family), QString::fromLatin1(letters)});
     font.setPixelSize(pixels(points));
     font.setBold(bold);
     // Unhinted outlines keep text the same width at every scale, on screen and on paper.

@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
 # The program speaks the user's language from its own resources; Qt's dialogs (print, files)
 # speak it through Qt's translations, and Japanese needs a font with its glyphs: the ones a
-# Debian desktop installs (Noto CJK), recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
+# Debian desktop installs (Noto CJK), recommended rather than required; Russian's Cyrillic is
+# drawn in URW Bookman, the board's serif design, where it is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk, fonts-urw-base35")
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")

@@ -855,13 +855,13 @@ void TestBoard::captionBoxesInPlace()
 
 void TestBoard::fonts_data()
 {
-    // The board's own family where the machine has it, else the built-in look-alike.
+    // The board's own family where the machine has it, else the built-in look-alike; the
+    // window's serif always the program's own copy (TrueType outlines), whatever is installed.
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    const QStringList bookman{QStringLiteral("Bookman Old Style"),
-                              QStringLiteral("TeX Gyre Bonum")};
+    const QStringList bookman{QStringLiteral("ORVEX Bonum")};
     const QStringList sans{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
     const QStringList serif{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
     QTest::newRow("window font, 8.25 pt") << int(FontId::Window) << bookman << 11 << false;
@@ -891,7 +891,7 @@ void TestBoard::lookAlikesBuiltIn()
 {
     // The look-alikes are built in, stored uncompressed so they are used in place.
     for (const char* file :
-         {":/fonts/texgyrebonum-regular.otf", ":/fonts/texgyrebonum-bold.otf",
+         {":/fonts/orvexbonum-regular.ttf", ":/fonts/orvexbonum-bold.ttf",
           ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSerif-Regular.ttf"}) {
         const QResource resource(QString::fromLatin1(file));
         QVERIFY2(resource.isValid() && resource.size() > 50000, file);

@@ -11,6 +11,8 @@ packages=(
     x11-xkb-utils
     cups printer-driver-cups-pdf poppler-utils
     fonts-texgyre fonts-liberation2 fonts-dejavu-core
+    # URW Bookman: the board's serif design for the letters its look-alike lacks (Cyrillic).
+    fonts-urw-base35
     qt6-base-private-dev libx11-dev desktop-file-utils appstream dpkg-dev file lintian
     libxcb1-dev libfontconfig-dev
     # Printing hands the page to the print service through libcups.
@@ -35,6 +37,10 @@ packages=(
 # `deps.sh bench`: also what the start-up benchmark counts instructions with.
 if [[ ${1:-} == bench ]]; then
     packages+=(valgrind)
+fi
+# `deps.sh fonts`: what tools/truetypefont converts the board's serif with.
+if [[ ${1:-} == fonts ]]; then
+    packages+=(python3-fonttools)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -387,8 +387,9 @@ PaintPicture OrvexWindow::pictureNow(qreal controlScale) const
                       != found.matches.end();
     };
     // While a board is read, the jumpers to move are marked round their pins.
-    std::vector<QWidget*> shown = {m_cbocpu, m_cmdprint, m_cmdexit, m_reading->panel(),
-                                   m_reading->panel()->movesPanel()};
+    std::vector<QWidget*> shown = {m_cbocpu, m_cmdprint, m_cmdexit};
+    if (ReadingPanel* panel = m_reading->panel())
+        shown.insert(shown.end(), {panel, panel->movesPanel()});
     for (JumperControl* jumper : m_reading->controls())
         shown.push_back(jumper);
     for (QWidget* control : shown) {

@@ -380,8 +380,18 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
     , m_window(window)
     , m_view(view)
     , m_undo(new QUndoStack(this))
-    , m_panel(new ReadingPanel(window))
 {
+}
+
+void ReadingMode::build()
+{
+    // Made at the first reading: most runs never read a board, and the panel's widgets and
+    // the jumpers' controls cost the window's first frame about a million instructions.
+    if (m_panel)
+        return;
+    QWidget* window = m_window;
+    BoardView* view = m_view;
+    m_panel = new ReadingPanel(window);
     const QPoint board = view->geometry().topLeft();
     for (Jumper j : AllJumpers) {
         auto* control = new JumperControl(j, window);
@@ -424,6 +434,7 @@ ReadingMode::ReadingMode(QWidget* window, BoardView* view)
 
 void ReadingMode::start(const BoardReading& start, bool focusJumpers)
 {
+    build();
     m_active = true;
     for (JumperControl* control : m_controls)
         control->show();

@@ -114,7 +114,8 @@ class ReadingMode : public QObject
     Q_OBJECT
 
 public:
-    /// Builds the controls hidden, in front of everything already in `window`.
+    /// The controls are built at the first reading, hidden until then, in front of everything
+    /// already in `window`.
     ReadingMode(QWidget* window, BoardView* view);
 
     bool active() const { return m_active; }
@@ -123,7 +124,9 @@ public:
     std::optional<std::size_t> fitted() const { return m_fitted; }
     /// Every change of the caps while reading, to undo and redo.
     QUndoStack* undoStack() const { return m_undo; }
+    /// The answer's panel: null before the first reading.
     ReadingPanel* panel() const { return m_panel; }
+    /// The jumpers' controls: none before the first reading.
     const std::vector<JumperControl*>& controls() const { return m_controls; }
 
     /// Starts reading with the caps of `start` on the board; with `focusJumpers`, the keyboard
@@ -149,6 +152,7 @@ signals:
     void finished(int entry);
 
 private:
+    void build();
     void showMoves();
     void leave(int entry);
 
@@ -159,7 +163,7 @@ private:
     bool m_active = false;
     QUndoStack* m_undo;
     std::vector<JumperControl*> m_controls; ///< JP1 to JP11
-    ReadingPanel* m_panel;
+    ReadingPanel* m_panel = nullptr;
 };
 
 } // namespace orvex

@@ -76,13 +76,13 @@ constexpr int kIconLargeSize = 48;
 constexpr int kOutlinePixelSize = 400;
 
 struct Fonts {
-    QString bonum; // family name of TeX Gyre Bonum (bold face loaded)
+    QString bonum; // family name of the board's serif, TeX Gyre Bonum (bold face loaded)
 };
 
 std::optional<Fonts> loadFonts(const QString& dir)
 {
-    const QStringList files = {QStringLiteral("texgyrebonum-bold.otf"),
-                               QStringLiteral("texgyrebonum-regular.otf")};
+    const QStringList files = {QStringLiteral("orvexbonum-bold.ttf"),
+                               QStringLiteral("orvexbonum-regular.ttf")};
     Fonts fonts;
     for (const QString& file : files) {
         const QString path = QDir(dir).filePath(file);
