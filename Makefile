@@ -23,20 +23,23 @@ sanitize: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -R '^tst_'
 
-# The jumper settings built with clang too, and their tests run: the library has no Qt and
-# must compile with either compiler.
+# The whole program built with clang too, in Release, where a warning fails the build, and the
+# jumper settings' tests run (the library has no Qt and must compile with either compiler).
 CLANG_BUILD ?= $(BUILD)-clang
 .PHONY: clang
 clang: deps
-	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(CLANG_BUILD) -j $(JOBS) --target orvex_settings tst_settings
+	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	cd $(CLANG_BUILD) && ctest --output-on-failure -R '^tst_settings$$'
 
 deps:
 	tools/deps.sh
 
+# A warning fails the build, with GCC here as with clang above.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -24,8 +25,6 @@ struct Family {
     const char* regularFile; // the look-alike, built into the program
     const char* boldFile;    // nullptr: the board never uses it bold
     bool ownCopyOnly;        // the program's copy, whatever the machine has
-    const char* letters;     // where the machine has it, the same design for letters the
-                             // look-alike lacks (Cyrillic), before any other family
 };
 
 enum FamilyId { Bookman, SansSerif, Serif };
@@ -35,11 +34,9 @@ constexpr std::array<Family, 3> kFamilies = {{
     // some fifteen times as much to load, about 5 ms of the first frame. Always the program's
     // copy, so that the serif is the same everywhere and never the slower CFF one.
     {"Bookman Old Style", "ORVEX Bonum", ":/fonts/orvexbonum-regular.ttf",
-     ":/fonts/orvexbonum-bold.ttf", true, "URW Bookman"},
-    {"MS Sans Serif", "Liberation Sans", ":/fonts/LiberationSans-Regular.ttf", nullptr, false,
-     nullptr},
-    {"Times New Roman", "Liberation Serif", ":/fonts/LiberationSerif-Regular.ttf", nullptr, false,
-     nullptr},
+     ":/fonts/orvexbonum-bold.ttf", true},
+    {"MS Sans Serif", "Liberation Sans", ":/fonts/LiberationSans-Regular.ttf", nullptr, false},
+    {"Times New Roman", "Liberation Serif", ":/fonts/LiberationSerif-Regular.ttf", nullptr, false},
 }};
 
 QString resolveFamily(const Family& f, const QStringList& installed)
@@ -83,12 +80,31 @@ struct ReadAhead {
 };
 ReadAhead g_readAhead;
 
+// For letters the board's serif lacks (Cyrillic), the same Bookman design where the machine
+// has it, before whatever else fontconfig would pick: a rule of the machine's font
+// configuration, read only when such a letter is drawn. (A second family on each QFont would
+// have the fallbacks looked up for every font at start-up: some 3 M instructions.)
+void preferBookmanForMissingLetters()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static const char rules[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <alias binding="same"><family>ORVEX Bonum</family><accept><family>URW Bookman</family></accept></alias>
+</fontconfig>)";
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                       reinterpret_cast<const FcChar8*>(rules), FcFalse);
+    });
+}
+
 // All families at once, on first use: every added application font empties Qt's font cache,
 // so registering one family after another family's faces were loaded would load them twice.
 QString familyName(FamilyId id)
 {
     static const std::array<QString, kFamilies.size()> resolved = [] {
         g_readAhead.wait();
+        preferBookmanForMissingLetters();
         const QStringList installed = QFontDatabase::families();
         std::array<QString, kFamilies.size()> names;
         for (std::size_t i = 0; i < kFamilies.size(); ++i)
@@ -108,8 +124,6 @@ constexpr int pixels(double points)
 QFont makeFont(FamilyId family, double points, bool bold)
 {
     QFont font(familyName(family));
-    if (const char* letters = kFamilies[family].letters)
-        font.setFamilies({familyName(family), QString::fromLatin1(letters)});
     font.setPixelSize(pixels(points));
     font.setBold(bold);
     // Unhinted outlines keep text the same width at every scale, on screen and on paper.
@@ -127,7 +141,10 @@ void readFontConfigurationAhead()
     // FcInit() loads the configuration that the font database reads when first used; a second
     // call, from the toolkit, finds it loaded.
     if (!g_readAhead.thread.joinable())
-        g_readAhead.thread = std::thread([] { FcInit(); });
+        g_readAhead.thread = std::thread([] {
+            FcInit();
+            preferBookmanForMissingLetters();
+        });
 }
 
 QFont boardFont(FontId id)
