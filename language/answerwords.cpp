@@ -8,8 +8,11 @@ namespace orvex {
 
 std::string listLine(std::size_t entry, std::string_view gap)
 {
-    return std::to_string(entry + 1) + std::string(gap)
-           + std::string(ProcessorName(CpuCatalogue.at(entry).text));
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) of a chain of + on strings.
+    std::string line = std::to_string(entry + 1);
+    line.append(gap);
+    line.append(ProcessorName(CpuCatalogue.at(entry).text));
+    return line;
 }
 
 QString answerInWords(const BoardReading& r, const Identification& found,
