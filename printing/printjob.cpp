@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyleHints>
@@ -244,10 +245,36 @@ void PrintJob::chooseInDialog()
             return;
         }
         const QPageLayout layout = printer->pageLayout();
-        if (printer->outputFormat() == QPrinter::PdfFormat)
+        if (printer->outputFormat() == QPrinter::PdfFormat) {
             saveAsPdf(printer->outputFileName(), layout);
-        else
-            handOverTo(printer->printerName(), layout, dialogChoices(*printer));
+            return;
+        }
+        const QString queue = printer->printerName();
+        const JobOptions options = dialogChoices(*printer);
+        // The dialog offers the queue's paper as libcups finds its PPD: for a print service on
+        // a local socket, the machine's own file of that name, whichever service answers there.
+        // A paper the user picked is sent as picked; the one the dialog began with is taken
+        // from the print service the page goes to.
+        if (!QPrinterInfo(*printer).defaultPageSize().isEquivalentTo(layout.pageSize())) {
+            handOverTo(queue, layout, options);
+            return;
+        }
+        m_stage = Stage::FindingPrinter;
+        runAside([queue, patience = m_patience,
+                  stop = &m_stop] { return findPrinter(queue, patience, stop); },
+                 [this, queue, layout, options](const FoundPrinter& found) {
+                     if (found.result != FoundPrinter::Result::Found) {
+                         handOverTo(queue, layout, options);
+                         return;
+                     }
+                     QPageLayout paper = found.queue.layout;
+                     paper.setOrientation(layout.orientation());
+                     JobOptions withPaper = options;
+                     std::erase_if(withPaper, [](const auto& o) { return o.first == "media"; });
+                     if (!found.queue.media.isEmpty())
+                         withPaper.emplace_back("media", found.queue.media.toUtf8());
+                     handOverTo(queue, paper, withPaper);
+                 });
     });
     dialog->open();
 }

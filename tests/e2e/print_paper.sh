@@ -83,8 +83,20 @@ lpadmin -p Other -o PageSize=A4
 lpadmin -x "$QUEUE"
 cups_add_pdf_printer --no-default -o PageSize=Letter
 [[ $(lpstat -d) == *"no system default"* ]] || fail "a default printer is set: $(lpstat -d)"
-for pick in "$QUEUE|$LETTER|na_letter_8.5x11in" "Other|$A4|iso_a4_210x297mm"; do
-    IFS='|' read -r queue size media <<<"$pick"
+# The third pick: the machine has a queue of the same name with A4 paper, whose PPD libcups
+# reads from the machine's own folder for a print service on a local socket, as Qt's dialog
+# does; the page still goes on the paper of the queue it is sent to.
+machine_ppd=/etc/cups/ppd/$QUEUE.ppd
+[[ ! -e $machine_ppd ]] || fail "$machine_ppd is there already"
+mkdir -p /etc/cups/ppd
+at_exit rm -f "$machine_ppd"
+for pick in "$QUEUE|$LETTER|na_letter_8.5x11in" "Other|$A4|iso_a4_210x297mm" \
+    "$QUEUE|$LETTER|na_letter_8.5x11in|the machine's A4 PPD of that name"; do
+    IFS='|' read -r queue size media beside <<<"$pick"
+    if [[ -n $beside ]]; then
+        cp /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd "$machine_ppd"
+        grep -q '^\*DefaultPageSize: A4' "$machine_ppd" || fail "the machine's PPD is not A4"
+    fi
     start_app
     before=$(cups_documents | wc -l)
     press alt+p
@@ -102,5 +114,6 @@ for pick in "$QUEUE|$LETTER|na_letter_8.5x11in" "Other|$A4|iso_a4_210x297mm"; do
     [[ $got == "$media" ]] || fail "the dialog's $queue: the job asked for media \"$got\", want \"$media\""
     press alt+x
     expect_exit "Alt+X" 1500
-    ok "the queue $queue picked in the print dialog: its own paper ($size pt, $media)"
+    ok "the queue $queue picked in the print dialog${beside:+, beside $beside}: its own paper ($size pt, $media)"
 done
+rm -f "$machine_ppd"
