@@ -211,7 +211,7 @@ std::string MoveInWords(const Move& m, const Vocabulary& v)
                                 : (capping ? Phrase::PutCapOnPins : Phrase::TakeCapOffPins);
         const Phrase more = rows ? (capping ? Phrase::CloseRows : Phrase::OpenRows)
                                  : (capping ? Phrase::PutCapsOnPins : Phrase::TakeCapsOffPins);
-        changes += changes.empty() ? "" : v[Phrase::ListSeparator];
+        changes += changes.empty() ? "" : v[Phrase::ChangeSeparator];
         changes += FillPattern(v[count == 1 ? one : more], {places});
     }
     return FillPattern(v[Phrase::Changes], {name, changes});

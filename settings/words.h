@@ -63,7 +63,7 @@ enum class Phrase : std::uint8_t {
     PutCap,
     TakeCapOff,
     SetTo,
-    Changes, ///< %1 the jumper, %2 its rows or pairs to change, apart by `ListSeparator`
+    Changes, ///< %1 the jumper, %2 its rows or pairs to change, apart by `ChangeSeparator`
     CloseRow,
     CloseRows,
     OpenRow,
@@ -75,9 +75,10 @@ enum class Phrase : std::uint8_t {
     MovesFor,        ///< before the moves: %1 the processor
     NothingToMove,   ///< %1 the processor
     DifferenceUnder, ///< a difference beneath the processor's name: %1 jumper, %2 board, %3 chart
+    ChangeSeparator, ///< between the changes of one move ("close row D, open row B")
 };
 
-inline constexpr std::size_t kPhraseCount = static_cast<std::size_t>(Phrase::DifferenceUnder) + 1;
+inline constexpr std::size_t kPhraseCount = static_cast<std::size_t>(Phrase::ChangeSeparator) + 1;
 
 // clang-format off
 /// The English of every phrase, each with its note to the translators.
@@ -175,6 +176,9 @@ inline constexpr std::array<PhraseText, kPhraseCount> EnglishPhrases = {{
     //: A jumper that differs, beneath the processor's name: %1 the jumper, %2 its caps on the
     //: user's board, %3 the caps the chart gives that processor.
     JumperPhrase("orvex::JumperWords", "%1: %2 on this board, %3 in the chart"),
+    //: Between the changes of one move on JP9 or JP1 ("close row D, open row B"): the
+    //: sentence's own separator, where the rows or pins within a change keep the list's.
+    JumperPhrase("orvex::JumperWords", ", ", "between changes"),
 }};
 // clang-format on
 

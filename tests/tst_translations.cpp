@@ -689,6 +689,19 @@ private slots:
                                            .mid(9));
         QCOMPARE(mixed.out, back.out);
 
+        // A move on JP9 in the language: two changes, apart by the language's own separator
+        // (Japanese "、"), each with its row letter as the board prints it.
+        const Run fit = runProgram(language, {QStringLiteral("--identify"),
+                                              QStringLiteral("JP9 rows B, C closed"),
+                                              QStringLiteral("--fit"), QStringLiteral("30")});
+        const QString change = ts.tr("orvex::JumperWords", "close row %1").arg(QLatin1Char('E'))
+                               + ts.tr("orvex::JumperWords", ", ", "between changes")
+                               + ts.tr("orvex::JumperWords", "open row %1").arg(QLatin1Char('C'));
+        const QString move =
+            ts.tr("orvex::JumperWords", "%1: %2", "moves").arg(QLatin1String("JP9"), change);
+        QVERIFY2(fit.out.split(QLatin1Char('\n')).contains(move),
+                 qPrintable(move + QLatin1String(" not in:\n") + fit.out));
+
         // An error, in the language.
         const Run wrong = runProgram(language, {QStringLiteral("--show"), QStringLiteral("99")});
         QCOMPARE(wrong.status, 2);

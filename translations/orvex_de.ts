@@ -632,6 +632,12 @@ orvex --show N | orvex --identify - nennt Prozessor N wieder.</translation>
         <extracomment>A jumper that differs, beneath the processor&apos;s name: %1 the jumper, %2 its caps on the user&apos;s board, %3 the caps the chart gives that processor.</extracomment>
         <translation>%1: %2 auf dieser Platine, %3 in der Tabelle</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between changes</comment>
+        <extracomment>Between the changes of one move on JP9 or JP1 (&quot;close row D, open row B&quot;): the sentence&apos;s own separator, where the rows or pins within a change keep the list&apos;s.</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>orvex::OrvexWindow</name>
