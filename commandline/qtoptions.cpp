@@ -67,10 +67,11 @@ std::span<const QtOption> qtOptions()
 
 std::optional<QString> SplitArguments::qtValue(const char* name) const
 {
-    for (auto it = qt.rbegin(); it != qt.rend(); ++it)
-        if (it->first == QLatin1String(name))
-            return it->second;
-    return std::nullopt;
+    std::optional<QString> given;
+    for (const auto& [option, value] : qt)
+        if (option == QLatin1String(name))
+            given = value; // the last one given counts, as with Qt
+    return given;
 }
 
 SplitArguments splitArguments(const QStringList& arguments)
