@@ -605,16 +605,11 @@ QString refusalInWords(const Refusal& refusal)
 // (the parser takes whatever follows as its value), or a switch was given one ("--list=3").
 Refusal valueRefusal(const Options& options, const QStringList& own)
 {
-    // The parser's own switches (addHelpOption, addVersionOption) beside the program's.
-    const QCommandLineOption known[] = {
-        options.list,
-        options.show,
-        options.identify,
-        options.fit,
-        QCommandLineOption(
-            QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}),
-        QCommandLineOption(QStringLiteral("help-all")),
-        QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")})};
+    // Every option named is known here (the parser found none unknown): those that are not
+    // the program's two that take a value are switches.
+    const auto takesValue = [&options](const QString& name) {
+        return options.show.names().contains(name) || options.fit.names().contains(name);
+    };
     for (qsizetype i = 1; i < own.size(); ++i) {
         const QString& argument = own[i];
         if (argument == QLatin1String("--"))
@@ -624,15 +619,10 @@ Refusal valueRefusal(const Options& options, const QStringList& own)
         const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const qsizetype equals = word.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? word : word.left(equals);
-        for (const QCommandLineOption& option : known) {
-            if (!option.names().contains(name))
-                continue;
-            const bool takesValue = !option.valueName().isEmpty();
-            if (takesValue && equals < 0 && i + 1 == own.size())
-                return {Refusal::Kind::MissingValue, {argument}, 0};
-            if (!takesValue && equals >= 0)
-                return {Refusal::Kind::UnexpectedValue, {argument.left(argument.indexOf('='))}, 0};
-        }
+        if (takesValue(name) && equals < 0 && i + 1 == own.size())
+            return {Refusal::Kind::MissingValue, {argument}, 0};
+        if (!takesValue(name) && equals >= 0)
+            return {Refusal::Kind::UnexpectedValue, {argument.left(argument.indexOf('='))}, 0};
     }
     return {Refusal::Kind::UnexpectedValue, {own.value(1)}, 0};
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -88,13 +89,14 @@ void preferBookmanForMissingLetters()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        static const char rules[] = R"(<?xml version="1.0"?>
+        const std::string rules =
+            std::string(R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <alias binding="same"><family>ORVEX Bonum</family><accept><family>URW Bookman</family></accept></alias>
-</fontconfig>)";
+<fontconfig><alias binding="same"><family>)")
+            + kFamilies[Bookman].lookAlike
+            + "</family><accept><family>URW Bookman</family></accept></alias></fontconfig>";
         FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-                                       reinterpret_cast<const FcChar8*>(rules), FcFalse);
+                                       reinterpret_cast<const FcChar8*>(rules.c_str()), FcFalse);
     });
 }
 
